@@ -1,0 +1,135 @@
+#include "board/LayoutFiles.h"
+
+#include "board/Tiles.h"
+#include "platform/Files.h"
+
+#include <string_view>
+#include <vector>
+
+namespace zimora {
+
+namespace {
+
+// Far above any real layout file, low enough that a hostile file cannot exhaust memory.
+constexpr std::size_t kMaxLayoutFileSize = 1 << 20;
+constexpr int kShpLines = kTileCount;
+
+// Splits text into lines at LF, dropping a CR before it. The last line needs no line end.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+template <class T> Result<T> Refuse(const std::string& path, const std::string& reason) {
+    return Result<T>::Failure("The layout file " + path + " cannot be used: " + reason + ".");
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+int ParseHexPair(char high, char low) {
+    const int first = HexDigit(high), second = HexDigit(low);
+    if (first < 0 || second < 0)
+        return -1;
+    return 16 * first + second;
+}
+
+Result<LayFile> ReadLayFile(const std::string& path) {
+    Result<std::string> text = ReadWholeFile(path, kMaxLayoutFileSize);
+    if (!text)
+        return Result<LayFile>::Failure(text.error());
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    if (lines.size() < 3)
+        return Refuse<LayFile>(path, "it ends before its third line");
+
+    LayFile file;
+    file.name = std::string(lines[1]);
+    file.magicMatches = lines[0] == kLayMagic;
+    if (!file.magicMatches)
+        return file;
+
+    const std::string_view cells = lines[2];
+    const std::size_t needed = kLayers * kCellsPerLayer;
+    if (cells.size() < needed)
+        return Refuse<LayFile>(path, "line 3 holds " + std::to_string(cells.size()) +
+                                         " characters instead of 3,400");
+    for (std::size_t i = 0; i < needed; ++i) {
+        if (cells[i] != '0' && cells[i] != '1')
+            return Refuse<LayFile>(path, "character " + std::to_string(i + 1) +
+                                             " of line 3 is neither 0 nor 1");
+        file.layout.flags[i / kCellsPerLayer][i % kCellsPerLayer] =
+            static_cast<std::uint8_t>(cells[i] - '0');
+    }
+    if (std::string problem = DealabilityProblem(file.layout); !problem.empty())
+        return Refuse<LayFile>(path, problem);
+    return file;
+}
+
+Result<LayoutTemplate> ReadShpFile(const std::string& path) {
+    Result<std::string> text = ReadWholeFile(path, kMaxLayoutFileSize);
+    if (!text)
+        return Result<LayoutTemplate>::Failure(text.error());
+    const std::vector<std::string_view> lines = SplitLines(*text);
+    if (lines.size() < kShpLines)
+        return Refuse<LayoutTemplate>(path, "it lists " + std::to_string(lines.size()) +
+                                                " positions instead of 144");
+
+    LayoutTemplate layout;
+    for (int i = 0; i < kShpLines; ++i) {
+        const std::string_view line = lines[i];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (line.size() < 9)
+            return Refuse<LayoutTemplate>(path, where + " is shorter than 9 characters");
+        const int x = ParseHexPair(line[3], line[4]);
+        const int y = ParseHexPair(line[5], line[6]);
+        const int z = ParseHexPair(line[7], line[8]);
+        if (x < 0 || y < 0 || z < 0)
+            return Refuse<LayoutTemplate>(path, where + " holds a character that is not a "
+                                                        "hexadecimal digit 0-9 or A-F");
+        if (x > 32 || y > 18 || z > 4)
+            return Refuse<LayoutTemplate>(
+                path, where + " lies outside the board (X 0..32, Y 0..18, Z 0..4 allowed)");
+        if (layout.At(x + 2, y + 2, z + 1))
+            return Refuse<LayoutTemplate>(path, where + " repeats a position");
+        layout.Set(x + 2, y + 2, z + 1, true);
+    }
+    if (std::string problem = DealabilityProblem(layout); !problem.empty())
+        return Refuse<LayoutTemplate>(path, problem);
+    return layout;
+}
+
+Status WriteLayFile(const std::string& path, const std::string& name,
+                    const LayoutTemplate& layout) {
+    std::string text;
+    text.reserve(16 + name.size() + kLayers * kCellsPerLayer);
+    text += kLayMagic;
+    text += "\r\n";
+    // A line break in the name would shift the cell line and damage the file.
+    for (char c : name)
+        text += c == '\r' || c == '\n' ? ' ' : c;
+    text += "\r\n";
+    for (const auto& layer : layout.flags)
+        for (std::uint8_t flag : layer)
+            text += static_cast<char>('0' + (flag != 0));
+    text += "\r\n";
+    return WriteFileAtomically(path, text);
+}
+
+} // namespace zimora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/Layout.h"
+#include "platform/Result.h"
+
+#include <string>
+
+namespace zimora {
+
+// A .lay file is text of three lines, each ending in CR LF:
+//   1  the magic "Zimora 3.0"
+//   2  the display name of the layout
+//   3  3,400 characters "0" or "1", one per cell: layer 1..5, within it row 1..20, within the
+//      row column 1..34 (character (z-1)*680 + (y-1)*34 + (x-1), counted from 0)
+// Anything after line 3 is ignored. Readers accept LF line ends as well.
+inline constexpr const char* kLayMagic = "Zimora 3.0";
+
+struct LayFile {
+    std::string name;
+    // False when line 1 is not exactly the magic. The name still applies, but `layout` is empty
+    // and the game keeps the positions it had: older files of other makers start this way.
+    bool magicMatches = false;
+    LayoutTemplate layout;
+};
+
+// Reads a .lay file. A file that ends early, a third line shorter than 3,400 characters or
+// holding other characters than 0 and 1, or a layout that cannot be dealt is refused with a
+// message naming the file and the fault; nothing is half read.
+Result<LayFile> ReadLayFile(const std::string& path);
+
+// A .shp file lists 144 positions, one per line: characters 1..3 are ignored, then X, Y and Z
+// as two capital hexadecimal digits each (column X + 2, row Y + 2, layer Z + 1; X 0..32,
+// Y 0..18, Z 0..4); the rest of the line is ignored, as are lines after the 144th.
+Result<LayoutTemplate> ReadShpFile(const std::string& path);
+
+// The value of two hexadecimal digits, or -1 when either is not one of 0..9, A..F.
+int ParseHexPair(char high, char low);
+
+// Writes a .lay file with CR LF line ends, through a temporary file so that a failed write
+// leaves any previous file whole.
+Status WriteLayFile(const std::string& path, const std::string& name,
+                    const LayoutTemplate& layout);
+
+} // namespace zimora

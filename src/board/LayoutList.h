@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zimora {
+
+// Ordinary layout numbers run 1..99; 100 and up name the other games' Hall of Fame tables.
+inline constexpr int kMaxLayouts = 99;
+
+struct LayoutEntry {
+    // The menu caption: a .lay file's name without its extension, a .shp file's name with it.
+    std::string caption;
+    bool isShp = false;
+};
+
+struct LayoutList {
+    std::vector<LayoutEntry> entries; // layout k is entries[k - 1]
+    int BoardNumber = 1;
+    std::string LayoutPath;
+    // Said once to the player when some files could not be listed; empty otherwise.
+    std::string warning;
+
+    int LayoutCount() const { return static_cast<int>(entries.size()); }
+    const LayoutEntry& Layout(int number) const { return entries[number - 1]; }
+};
+
+// Lists the layouts of `programDir` + "Layouts/": the .lay files sorted by name without regard
+// to case, then the .shp files in the order the folder gives them, at most 99 in all. With no
+// stored number (-1) the layout named exactly "Traditional" is current, else the first. The
+// current layout's file is resolved as ResolveLayoutPath does. An empty list means there is no
+// layout to play; the caller must not start.
+LayoutList BuildLayoutList(const std::string& programDir, int storedBoardNumber);
+
+// Turns list.BoardNumber into list.LayoutPath. A .lay entry gets its extension when that file
+// exists; a number outside the list or naming a missing file falls back to layout 1.
+void ResolveLayoutPath(const std::string& programDir, LayoutList& list);
+
+// The list name of a layout file: its file name without the folder and the last 4 characters.
+std::string LayoutListName(const std::string& path);
+
+} // namespace zimora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "board/Board.h"
+#include "board/LayoutFiles.h"
+#include "platform/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+#include <string>
+
+namespace zimora::test {
+
+class FakeClock final : public Clock {
+public:
+    std::uint32_t ticks = 0;
+    TimeOfDay time{};
+    std::uint32_t TickCount() const override { return ticks; }
+    TimeOfDay UtcTimeOfDay() const override { return time; }
+};
+
+// Puts tiles on a board: each entry is {tile, x, y, z}.
+struct Placement {
+    int tile, x, y, z;
+};
+
+inline BoardState BoardWith(const std::vector<Placement>& placements) {
+    BoardState state;
+    state.TileCount = 144;
+    for (const Placement& p : placements) {
+        state.board(p.x, p.y, p.z) = static_cast<std::uint8_t>(p.tile);
+        state.tiles[p.tile] = {p.x, p.y, p.z};
+        ++state.TilesLeft;
+    }
+    return state;
+}
+
+// A folder under the system's temporary folder that is removed with the fixture.
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = std::filesystem::temp_directory_path() /
+                ("zimora-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+
+    std::string Path(const std::string& name = "") const { return (path_ / name).string(); }
+
+    std::string Write(const std::string& name, const std::string& contents) const {
+        const std::string file = Path(name);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file, std::ios::binary) << contents;
+        return file;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string SourcePath(const std::string& relative) {
+    return std::string(ZIMORA_SOURCE_DIR) + "/" + relative;
+}
+
+inline LayoutTemplate ShippedLayout(const std::string& name) {
+    const Result<LayFile> file = ReadLayFile(SourcePath("data/Layouts/" + name));
+    EXPECT_TRUE(file.ok()) << (file ? "" : file.error());
+    return file ? file->layout : LayoutTemplate{};
+}
+
+} // namespace zimora::test

@@ -1,0 +1,71 @@
+#include "board/LayoutList.h"
+#include "BoardFixtures.h"
+
+namespace zimora::test {
+namespace {
+
+std::vector<std::string> Captions(const LayoutList& list) {
+    std::vector<std::string> captions;
+    for (const LayoutEntry& entry : list.entries)
+        captions.push_back(entry.caption);
+    return captions;
+}
+
+TEST(LayoutList, SortsLayFilesIgnoringCaseThenAppendsShpFiles) {
+    TempFolder dir;
+    for (const char* name : {"Layouts/Zen.lay", "Layouts/alpha.lay", "Layouts/Traditional.lay",
+                             "Layouts/star.shp", "Layouts/notes.txt"})
+        dir.Write(name, "x");
+    std::filesystem::create_directories(dir.Path("Layouts/folder.lay"));
+
+    const LayoutList list = BuildLayoutList(dir.Path(), -1);
+    EXPECT_EQ(Captions(list), (std::vector<std::string>{"alpha", "Traditional", "Zen", "star.shp"}));
+    EXPECT_TRUE(list.entries[3].isShp);
+    EXPECT_EQ(list.BoardNumber, 2) << "with no stored number Traditional is current";
+    EXPECT_EQ(list.LayoutPath, dir.Path("Layouts/Traditional.lay"));
+    EXPECT_TRUE(list.warning.empty());
+
+    LayoutList shp = BuildLayoutList(dir.Path(), 4);
+    EXPECT_EQ(shp.LayoutPath, dir.Path("Layouts/star.shp"));
+}
+
+TEST(LayoutList, CorrectsStoredNumbersThatNameNoLayout) {
+    TempFolder dir;
+    dir.Write("Layouts/a.lay", "x");
+    dir.Write("Layouts/b.lay", "x");
+
+    EXPECT_EQ(BuildLayoutList(dir.Path(), 7).BoardNumber, 2) << "lowered to the last layout";
+    EXPECT_EQ(BuildLayoutList(dir.Path(), 0).BoardNumber, 1);
+    EXPECT_EQ(BuildLayoutList(dir.Path(), -1).BoardNumber, 1) << "no Traditional: the first";
+
+    LayoutList list = BuildLayoutList(dir.Path(), 2);
+    std::filesystem::remove(dir.Path("Layouts/b.lay"));
+    ResolveLayoutPath(dir.Path(), list);
+    EXPECT_EQ(list.BoardNumber, 1);
+    EXPECT_EQ(list.LayoutPath, dir.Path("Layouts/a.lay"));
+}
+
+TEST(LayoutList, ListsAtMost99AndSaysSoOnce) {
+    TempFolder dir;
+    for (int i = 0; i < 102; ++i)
+        dir.Write("Layouts/L" + std::to_string(1000 + i) + ".lay", "x");
+    const LayoutList list = BuildLayoutList(dir.Path(), -1);
+    EXPECT_EQ(list.LayoutCount(), 99);
+    EXPECT_EQ(list.entries.back().caption, "L1098");
+    EXPECT_NE(list.warning.find("3 files"), std::string::npos) << list.warning;
+}
+
+TEST(LayoutList, EmptyOrMissingFolderGivesNoLayouts) {
+    TempFolder dir;
+    EXPECT_EQ(BuildLayoutList(dir.Path(), -1).LayoutCount(), 0);
+    std::filesystem::create_directories(dir.Path("Layouts"));
+    EXPECT_EQ(BuildLayoutList(dir.Path(), 3).LayoutCount(), 0);
+}
+
+TEST(LayoutList, ListNameDropsFolderAndExtension) {
+    EXPECT_EQ(LayoutListName("/games/Layouts/my board.lay"), "my board");
+    EXPECT_EQ(LayoutListName("x"), "");
+}
+
+} // namespace
+} // namespace zimora::test
