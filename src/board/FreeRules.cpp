@@ -6,30 +6,31 @@ namespace zimora {
 
 namespace {
 
-bool ColumnClear(const Board& board, int x, int y, int z) {
-    return board(x, y - 1, z) == 0 && board(x, y, z) == 0 && board(x, y + 1, z) == 0;
+// The tests combine cells with OR instead of stopping at the first occupied one: on a full
+// board the early exits are taken at random and cost more in mispredicted branches than the
+// few extra reads.
+
+int ColumnOr(const Board& board, int x, int y, int z) {
+    return board(x, y - 1, z) | board(x, y, z) | board(x, y + 1, z);
 }
 
-bool RowClear(const Board& board, int x, int y, int z) {
-    return board(x - 1, y, z) == 0 && board(x, y, z) == 0 && board(x + 1, y, z) == 0;
+int RowOr(const Board& board, int x, int y, int z) {
+    return board(x - 1, y, z) | board(x, y, z) | board(x + 1, y, z);
 }
 
 bool Uncovered(const Board& board, int x, int y, int z) {
     if (z == kLayers)
         return true;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-            if (board(x + dx, y + dy, z + 1) != 0)
-                return false;
-    return true;
+    return (RowOr(board, x, y - 1, z + 1) | RowOr(board, x, y, z + 1) |
+            RowOr(board, x, y + 1, z + 1)) == 0;
 }
 
 bool SideOpen(const Board& board, int x, int y, int z) {
-    return ColumnClear(board, x - 2, y, z) || ColumnClear(board, x + 2, y, z);
+    return ColumnOr(board, x - 2, y, z) == 0 || ColumnOr(board, x + 2, y, z) == 0;
 }
 
 bool EndOpen(const Board& board, int x, int y, int z) {
-    return RowClear(board, x, y - 2, z) || RowClear(board, x, y + 2, z);
+    return RowOr(board, x, y - 2, z) == 0 || RowOr(board, x, y + 2, z) == 0;
 }
 
 } // namespace
