@@ -221,6 +221,31 @@ def noise_image(w, h, seed, blur=0.0, lo=0, hi=255):
     return img
 
 
+def smooth_noise(w, h, seed, cell, octaves=3, persistence=0.5):
+    """Soft value noise: random grids of decreasing cell size, each enlarged with bicubic
+    interpolation in floating point and summed, then stretched to 0..255. Used for clouds,
+    mottling and paper; working in floats keeps wide blurs free of banding."""
+    rng = random.Random(seed)
+    acc = [0.0] * (w * h)
+    amp = 1.0
+    for o in range(octaves):
+        c = max(2.0, cell / (2 ** o))
+        gw, gh = int(w / c) + 4, int(h / c) + 4
+        g = Image.new("F", (gw, gh))
+        g.putdata([rng.random() for _ in range(gw * gh)])
+        big = g.resize((int(gw * c), int(gh * c)), Image.BICUBIC)
+        off = int(c)
+        big = big.crop((off, off, off + w, off + h))
+        data = big.getdata()
+        acc = [a + amp * v for a, v in zip(acc, data)]
+        amp *= persistence
+    mn, mx = min(acc), max(acc)
+    span = (mx - mn) or 1.0
+    img = Image.new("L", (w, h))
+    img.putdata([int((v - mn) * 255.0 / span) for v in acc])
+    return img
+
+
 def save_bmp(img, *parts):
     path = out_path(*parts)
     img.save(path, format="BMP")
