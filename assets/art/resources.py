@@ -107,7 +107,7 @@ def clicks_blocks():
     for i, (hi, lo, edge, ch) in enumerate(CLICKS, start=1):
         img = extruded_block(38, 38, 6, hi, lo, edge, A.scale(edge, 0.8), A.scale(edge, 0.5))
         L = A.Layer(38, 38)
-        L.text(ch, "serif_cjk_bold", (11, 4.5, 33, 27.5), (0, 0, 128))
+        L.text(ch, "sans_cjk_bold", (11.5, 5, 32.5, 27), (0, 0, 128))
         face = img.crop((6, 0, 38, 32))
         comp = L.over(img).crop((6, 0, 38, 32))
         cov = L.coverage().crop((6, 0, 38, 32))
