@@ -54,7 +54,7 @@ def scale(c, f):
     return tuple(clamp(int(round(v * f))) for v in c[:3])
 
 
-def glyph_mask(text, font_name, box_w, box_h, keep_aspect=True, stretch_y=1.0):
+def glyph_mask(text, font_name, box_w, box_h, keep_aspect=True):
     """Renders text large and returns an L image of exactly its ink, scaled to fit
     box_w x box_h (centred when the aspect ratio is kept)."""
     size = 400
@@ -64,7 +64,6 @@ def glyph_mask(text, font_name, box_w, box_h, keep_aspect=True, stretch_y=1.0):
     bbox = tmp.getbbox()
     ink = tmp.crop(bbox)
     w, h = ink.size
-    h = h * stretch_y
     if keep_aspect:
         k = min(box_w / w, box_h / h)
         tw, th = max(1, int(round(w * k))), max(1, int(round(h * k)))
@@ -80,7 +79,7 @@ class Layer:
     """A supersampled drawing surface in the coordinates of the final picture.
 
     Coordinates passed to the drawing methods are in final pixels (floats allowed); the
-    surface is S times larger, and `down()` averages each S x S block back into one pixel.
+    surface is S times larger, and `over()` averages each S x S block back into one pixel.
     It keeps colour (RGB) and coverage (L) separately so that a finished picture can be
     composited exactly over any background.
     """
@@ -142,16 +141,11 @@ class Layer:
         self.rgb.paste(solid, pos, mask_hi)
         self.cov.paste(Image.new("L", mask_hi.size, 255), pos, mask_hi)
 
-    def text(self, text, font_name, box, fill, keep_aspect=True, stretch_y=1.0):
+    def text(self, text, font_name, box, fill, keep_aspect=True):
         """Fits the ink of `text` into box (x0, y0, x1, y1), in final pixels."""
         x0, y0, x1, y1 = box
-        m = glyph_mask(text, font_name, (x1 - x0) * self.s, (y1 - y0) * self.s, keep_aspect, stretch_y)
+        m = glyph_mask(text, font_name, (x1 - x0) * self.s, (y1 - y0) * self.s, keep_aspect)
         self.mask_fill(m, fill, (x0, y0))
-
-    def down(self):
-        """Returns (rgb_premultiplied_over_black, coverage) at final size."""
-        size = (self.w, self.h)
-        return self.rgb.resize(size, Image.BOX), self.cov.resize(size, Image.BOX)
 
     def over(self, background):
         """Composites the layer over an RGB background of the final size (exact area

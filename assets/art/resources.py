@@ -179,12 +179,6 @@ def finish_icon(L, name, shadow=True):
     return small
 
 
-def outlined(L, draw, outline, width=1.0):
-    """Draws a shape twice: grown by `width` in the outline colour, then itself."""
-    draw(L, outline, width)
-    draw(L, None, 0)
-
-
 def icon_new():
     L = icon_layer()
     L.rrect((2.5, 3.5, 12.5, 15.5), 1.2, (120, 60, 20))

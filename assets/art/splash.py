@@ -2,8 +2,6 @@
 real tiles, taken from the orange-bordered tileset so that the splash shows the game's own
 tiles."""
 
-import math
-
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 import artlib as A

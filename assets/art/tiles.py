@@ -16,7 +16,7 @@ ivory; no picture pixel is pure black, and each mask is exactly "picture pixel !
 
 import math
 
-from PIL import Image, ImageDraw
+from PIL import Image
 
 import artlib as A
 
