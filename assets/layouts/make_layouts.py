@@ -153,8 +153,6 @@ def check_geometry(layout):
         raise LayoutError(f"{layout.source}: {message}")
 
     positions = layout.positions
-    if len(positions) != TILE_COUNT:
-        fail(f"{len(positions)} positions, {TILE_COUNT} needed")
     for x, y, z in positions:
         if not (1 <= x <= COLUMNS and 1 <= y <= ROWS and 1 <= z <= LAYERS):
             fail(f"position ({x}, {y}, {z}) outside the board")
@@ -169,6 +167,8 @@ def check_geometry(layout):
         if left < 0 or top < 0 or right > IMAGE_WIDTH or bottom > IMAGE_HEIGHT:
             fail(f"tile at column {x}, row {y}, layer {z} is not fully visible "
                  f"(image {left},{top} to {right},{bottom})")
+    if len(positions) != TILE_COUNT:
+        fail(f"{len(positions)} positions, {TILE_COUNT} needed")
     if layout.file.endswith(".shp"):
         for x, y, z in positions:
             if x < 2 or y < 2:
