@@ -353,6 +353,8 @@ def cursor():
     L = A.Layer(32, 32, s=s)
     tip = (1.0, 1.0)
     arrow = [tip, (1.0, 22.5), (6.2, 17.6), (10.0, 26.0), (13.6, 24.4), (9.9, 16.2), (17.0, 16.2)]
+    # a light halo first, so the dark outline stays visible on dark backgrounds
+    L.line(arrow + [arrow[0]], (226, 244, 255), 2.4)
     L.polygon(arrow, (8, 16, 48))
     inner = [(2.6, 4.6), (2.6, 18.8), (6.7, 14.9), (10.7, 23.6), (11.6, 23.2), (7.6, 14.5), (13.2, 14.5)]
     big = Image.new("RGB", L.rgb.size)
