@@ -115,6 +115,9 @@ def parse_source(path):
 
     if not layout.name or not layout.file:
         raise LayoutError(f"{layout.source}: 'name:' and 'file:' are required")
+    # Layout files are plain ASCII; the game shows the name as it stands.
+    if not (layout.name + layout.file).isascii() or not (layout.name + layout.file).isprintable():
+        raise LayoutError(f"{layout.source}: name and file must be printable ASCII")
     if (not layout.file.endswith((".lay", ".shp")) or len(layout.file) < 5
             or "/" in layout.file or layout.file.startswith(".")):
         raise LayoutError(f"{layout.source}: file must be a plain name ending in .lay or .shp")
