@@ -1,0 +1,107 @@
+#pragma once
+
+#include "board/Board.h"
+#include "board/FreeRules.h"
+#include "board/Layout.h"
+#include "board/LayoutList.h"
+#include "board/RandomGenerator.h"
+#include "play/GameMode.h"
+#include "play/History.h"
+#include "play/Options.h"
+#include "scores/ScoreTable.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zimora {
+
+// Everything a game holds, in one record: the board and its counters, the mode, the clock
+// values, the selection and hint marks, the undo stores, the options, the layout and the Hall
+// of Fame. The window and the renderer read it through Game::State(); only the game and the
+// rules of the other games (Game::MutableState()) write it. Nothing in it is allocated while
+// playing: the strings are reserved once, everything else is fixed arrays.
+struct GameState {
+    // The board of the current tile game: Board, TileTable, TilesLeft, TileCount.
+    BoardState board;
+    // FreeCount, MoveCount and FreeList as the last count left them (in Clicks, the groups).
+    FreeScan scan;
+
+    Mode GameMode = ModeNone;
+    Mode ResumeMode = ModeStopped; // the mode a resume returns to
+
+    // Time: the time shown, the limit and the score are ElapsedSeconds + MalusSeconds.
+    // In Clicks ElapsedSeconds holds TilesLeft, the score of that game.
+    std::int32_t ElapsedSeconds = 0;
+    std::int32_t MalusSeconds = 0;
+    std::uint32_t StartTick = 0;   // the tick ElapsedSeconds is measured from
+    std::int32_t PauseElapsed = 0; // milliseconds of play when the pause began
+    bool GameFinished = false;     // the board is cleared, or Clicks was given up
+    bool EndHandled = false;       // the end of the game has been handled
+    std::int32_t PairDelay = 0;    // timer steps until a Memory pair is judged
+    bool GiveUpPromptOpen = false; // the Clicks give-up question is on screen
+
+    // The status line. StatusPos counts from 1; with "Cool Status" a message slides in from its
+    // end, one character per timer step; the no-moves warning bounces.
+    std::string StatusMessage = " ";
+    std::int32_t StatusLength = 1;
+    std::int32_t StatusPos = 1;
+    bool StatusBounce = false;
+    std::int32_t StatusStep = 1;
+    std::string TilesLeftLine;
+    std::string MovesLeftLine;
+    std::string TimeLine;
+    std::string StatusText;
+
+    // Selection and marks (tile numbers, 0 for none).
+    std::uint8_t FirstSelected = 0;
+    std::uint8_t SecondSelected = 0;
+    std::uint8_t HoverTile = 0;   // drawn with the hover highlight
+    std::int32_t PointedTile = 0; // the qualifying tile under the mouse at the last move
+    std::int32_t HintIndex = 0;   // the move last shown by Hint, from 1
+    std::int32_t HintTile1 = 0;
+    std::int32_t HintTile2 = 0;
+    bool PathFound = false; // a Rivers slide is running: no highlight is drawn
+
+    // The layout editor's insertion cursor, zero-based; (-1, -1, -1) when none.
+    Position EditorCursor{-1, -1, -1};
+
+    // Undo stores.
+    History history;
+    ClicksGrid Clicks;
+    ClicksHistory clicksHistory;
+
+    // Two-player game: the time each player used in completed turns (milliseconds) and when
+    // the current or last turn of each began.
+    bool PlayerTwoToMove = false;
+    std::int32_t PlayerTime1 = 0;
+    std::int32_t PlayerTime2 = 0;
+    std::uint32_t TurnStart1 = 0;
+    std::uint32_t TurnStart2 = 0;
+
+    // The layout and the kind of game. BoardNumber is the Hall of Fame column of the game being
+    // played: 1..LayoutCount a layout, 100/101 Rivers, 110/111 Memory, 120 Clicks.
+    LayoutTemplate Layout;
+    LayoutList Layouts;
+    std::string LayoutName = "External Layout";
+    std::int32_t BoardNumber = 1;
+    std::int32_t CheckedLayout = 1;        // the layout item that carries the check mark
+    std::int32_t PreviousLayoutNumber = 1; // the layout played before another game started
+    bool LoadingAtStartup = false;
+
+    // The Hall of Fame.
+    ScoreTable Scores;
+    std::int32_t ReachedRank = 0; // rank of the last new entry, 0 when none
+    bool NameEntryMode = false;   // the help window is open to take a new entry's name
+
+    // The side panel is redrawn before the next board redraw.
+    bool PanelRefreshPending = false;
+
+    // Pixel position of the board inside the board image.
+    std::int32_t OriginX = 36;
+    std::int32_t OriginY = 25;
+
+    GameOptions Options;
+    RandomGenerator Random;
+};
+
+} // namespace zimora

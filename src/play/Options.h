@@ -1,0 +1,178 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zimora {
+
+// Highlight styles of the hovered tile, the value of the option Highlight.
+enum HighlightStyle : std::int32_t {
+    HighlightNone = 0,
+    HighlightRed = 1,
+    HighlightColoredTile = 2,
+    HighlightGreen = 3,
+    HighlightBlue = 4,
+};
+
+// Every choice the player keeps between runs: the menu check marks as plain booleans and the
+// few numbers and texts of the settings file. The window binds each menu item to its field
+// through kOptionTable; the settings file reads and writes the same record through the same
+// table, so the two can never disagree.
+struct GameOptions {
+    std::int32_t Highlight = HighlightGreen;
+    bool Invert = false;
+    bool Moves = true;
+    bool PlayMusic = true;
+    bool PlaySounds = true;
+    std::string CurrentPlayer1 = "Player1";
+    std::int32_t Background = 4;
+    std::int32_t BoardNumber = -1; // the layout to load at start-up; -1 selects "Traditional"
+    std::int32_t MidiNumber = -1;  // the piece to play at start-up; -1 selects "Night"
+    std::int32_t Tileset = 3;
+    bool Res800 = false;
+    std::string LastLoadedTileset;
+    std::string LastLoadedBackground;
+    bool StartupGame = false;
+    bool StartMusic = true;
+    bool ShowHallFame = true;
+    bool ShowToolbar = true;
+    bool ShowTitle = true;
+    bool ShowGirls = true;
+    bool CoolMenu = true;
+    bool CoolMouse = true;
+    bool CoolStatus = true;
+    bool CoolToolbar = true;
+    bool AnimateTileRivers = true;
+    bool ShowTime = true;
+    bool FlatButtons = true;
+    bool EnableHall = true;
+    bool Shadows = true;
+    bool Vertical = false;
+    bool Winnable = false;
+    bool Shuffable = true;
+    bool Animate = false;
+    bool AnimateClicks = true;
+    bool ShowCurrentTile = false;
+    bool OnlyPossibleMoves = false;
+    bool RandomMusic = false;
+    std::int32_t RandomSeed = 0; // the game number of a specific game; 0 or less is none
+    std::int32_t XPos = 0;
+    std::int32_t YPos = 0;
+    std::int32_t WPos = 0;        // written only: the window's outer width at the close
+    std::int32_t HPos = 0;        // written only: the window's outer height at the close
+    std::int32_t PreviousRes = 0; // the screen width at the last close
+
+    friend bool operator==(const GameOptions&, const GameOptions&) = default;
+};
+
+enum class OptionType { Bool, Int, String, WrittenInt };
+
+// One key of Zimora.ini. A boolean option is also a check-mark menu item: `item` is its
+// name, `caption` its text (with & before the accelerator) and `shortcut` its key, in Qt's
+// portable text form ("" for none). Keys without a menu item of their own have empty item
+// and caption.
+struct OptionKey {
+    const char* key;
+    OptionType type;
+    bool GameOptions::*flag;
+    std::int32_t GameOptions::*number;
+    std::string GameOptions::*text;
+    const char* item;
+    const char* caption;
+    const char* shortcut;
+};
+
+namespace option_table {
+constexpr OptionKey Flag(const char* key, bool GameOptions::*field, const char* item,
+                         const char* caption, const char* shortcut = "") {
+    return {key, OptionType::Bool, field, nullptr, nullptr, item, caption, shortcut};
+}
+constexpr OptionKey Number(const char* key, std::int32_t GameOptions::*field,
+                           OptionType type = OptionType::Int) {
+    return {key, type, nullptr, field, nullptr, "", "", ""};
+}
+constexpr OptionKey Text(const char* key, std::string GameOptions::*field) {
+    return {key, OptionType::String, nullptr, nullptr, field, "", "", ""};
+}
+} // namespace option_table
+
+// The keys of Zimora.ini in the order in which they are read and written. The defaults are
+// those of a default-constructed GameOptions.
+inline constexpr std::array<OptionKey, 42> kOptionTable = [] {
+    using namespace option_table;
+    using O = GameOptions;
+    return std::array<OptionKey, 42>{{
+        Number("Highlight", &O::Highlight),
+        Flag("Invert", &O::Invert, "Invert", "&Invert selection"),
+        Flag("ShowMoves", &O::Moves, "Moves", "Show &Moves Left", "Ctrl+M"),
+        Flag("PlayMusic", &O::PlayMusic, "PlayMusic", "Play music"),
+        Flag("PlaySounds", &O::PlaySounds, "PlaySounds", "Play sound effects"),
+        Text("CurrentPlayer1", &O::CurrentPlayer1),
+        Number("Background", &O::Background),
+        Number("BoardNumber", &O::BoardNumber),
+        Number("MidiNumber", &O::MidiNumber),
+        Number("Tileset", &O::Tileset),
+        Flag("SetRes800", &O::Res800, "Res800", "Switch to 800x600 / High-Color at startup"),
+        Text("LastLoadedTileset", &O::LastLoadedTileset),
+        Text("LastLoadedBackground", &O::LastLoadedBackground),
+        Flag("StartDirectly", &O::StartupGame, "StartupGame", "Begin game directly at startup"),
+        Flag("StartMusic", &O::StartMusic, "StartMusic", "Run music automatically at startup"),
+        Flag("ShowHallOfFame", &O::ShowHallFame, "ShowHallFame", "Show Hall of &Fame", "Ctrl+F"),
+        Flag("ShowToolbar", &O::ShowToolbar, "Toolbar1", "Show &Toolbar", "Ctrl+T"),
+        Flag("ShowStatus", &O::ShowTitle, "ShowTitle", "Show Status Bar", "Ctrl+B"),
+        Flag("ShowGirls", &O::ShowGirls, "ShowGirls", "Show Manga Girls", "Ctrl+G"),
+        Flag("CoolMenu", &O::CoolMenu, "CoolMenu1", "Cool Menu"),
+        Flag("CoolMouse", &O::CoolMouse, "CoolMouse", "Cool Mouse"),
+        Flag("CoolStatus", &O::CoolStatus, "CoolStatus", "Cool Status"),
+        Flag("CoolToolbar", &O::CoolToolbar, "CoolToolbar", "Cool Toolbar"),
+        Flag("TileRivers", &O::AnimateTileRivers, "AnimateTileRivers",
+             "Animate Tile Rivers in Mahjongg Rivers"),
+        Flag("ShowTime", &O::ShowTime, "ShowTime", "&Show Time Left", "Ctrl+L"),
+        Flag("FlatButtons", &O::FlatButtons, "FlatButtons", "Cool Buttons"),
+        Flag("EnableHall", &O::EnableHall, "EnableHall",
+             "Enable time tracking for the Hall of fame"),
+        Flag("Shadows", &O::Shadows, "Shadows", "Enable 3D shadows on tilesets"),
+        Flag("Vertical", &O::Vertical, "Vertical", "Vertical Variation"),
+        Flag("Winnable", &O::Winnable, "Winnable", "Winnable Layouts (in at least one way)"),
+        Flag("Shuffable", &O::Shuffable, "Shuffable", "Winnable Shuffles (in at least one way)"),
+        Flag("Animate", &O::Animate, "Animate", "Animate Board while building the tiles"),
+        Flag("AnimateClicks", &O::AnimateClicks, "AnimateClicks",
+             "Animate Falling Tiles in Mahjongg Clicks"),
+        Flag("ShowTile", &O::ShowCurrentTile, "ShowCurrentTile", "Show Current Tile"),
+        Flag("OnlyPossible", &O::OnlyPossibleMoves, "OnlyPossibleMoves", "Only Possible Moves"),
+        Flag("RandomMusic", &O::RandomMusic, "RandomMusic", "Random Music"),
+        Number("RandomSeed", &O::RandomSeed),
+        Number("XPos", &O::XPos),
+        Number("YPos", &O::YPos),
+        Number("WPos", &O::WPos, OptionType::WrittenInt),
+        Number("HPos", &O::HPos, OptionType::WrittenInt),
+        Number("PreviousRes", &O::PreviousRes),
+    }};
+}();
+
+// The five items of the "&Highlight" menu in menu order; exactly one carries the check mark, the
+// one whose style equals GameOptions::Highlight.
+struct HighlightItem {
+    const char* item;
+    const char* caption;
+    HighlightStyle style;
+};
+
+inline constexpr std::array<HighlightItem, 5> kHighlightItems{{
+    {"Highlight1", "None", HighlightNone},
+    {"Highlight2", "Red Rectangle", HighlightRed},
+    {"Highlight4", "Green Rectangle", HighlightGreen},
+    {"Highlight5", "Blue Rectangle", HighlightBlue},
+    {"Highlight3", "Colored Tile", HighlightColoredTile},
+}};
+
+// The entry of a boolean option, or nullptr when `field` has none.
+constexpr const OptionKey* FindOption(bool GameOptions::*field) {
+    for (const OptionKey& entry : kOptionTable)
+        if (entry.flag == field)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace zimora

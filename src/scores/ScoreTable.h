@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zimora {
+
+class ProfileFile;
+
+// Hall of Fame columns: 1..99 the layouts in the order of the layout list, then the other
+// games at fixed numbers. A column is the stable key of a table; its section in Hallfame.ini is
+// derived from it (a layout's list name with every blank removed, or the game's name).
+inline constexpr int kRiversEasyColumn = 100;
+inline constexpr int kRiversHardColumn = 101;
+inline constexpr int kMemoryEasyColumn = 110;
+inline constexpr int kMemoryHardColumn = 111;
+inline constexpr int kClicksColumn = 120;
+inline constexpr int kScoreColumns = 121; // 0..120; 0 and the numbers naming no table stay empty
+inline constexpr int kRanks = 10;
+
+// One entry of a table, 18 characters:
+//   1-8   the player name, cut to 8 and filled with blanks
+//   9     a blank
+//   10-13 the result (total seconds, or tiles left for Clicks), right-aligned
+//   14    a blank
+//   15-18 the malus seconds of that result, right-aligned
+// A placeholder reads "---" with the rank's default result and a zero malus.
+class ScoreEntry {
+  public:
+    static constexpr int kLength = 18;
+
+    ScoreEntry() = default;
+    // Takes exactly 18 characters; anything else makes an empty entry.
+    explicit ScoreEntry(std::string_view text);
+
+    static ScoreEntry Make(std::string_view name, int result, int malus);
+    static ScoreEntry Placeholder(int column, int rank);
+
+    bool Empty() const { return text_[0] == '\0'; }
+    std::string_view Text() const {
+        return Empty() ? std::string_view() : std::string_view(text_.data(), kLength);
+    }
+    std::string_view Name() const { return Text().substr(0, 8); }
+    // The numbers in positions 10-13 and 15-18; -1 when the field holds no number.
+    int Result() const;
+    int Malus() const;
+    // Both number fields hold numbers.
+    bool WellFormed() const { return !Empty() && Result() >= 0 && Malus() >= 0; }
+
+    void SetName(std::string_view name);
+
+    friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
+
+  private:
+    std::array<char, kLength> text_{};
+};
+
+// The default result of a rank: r * 60 + 240 seconds, or r * 20 tiles for Clicks.
+int PlaceholderResult(int column, int rank);
+
+// The section of a column in Hallfame.ini; empty for a column that names no table.
+// `layoutNames` are the list names of the layouts, layout k at index k - 1.
+std::string ScoreSection(int column, const std::vector<std::string>& layoutNames);
+
+// The ten best results of every table, ranks 1..10 (1 is best) by columns 0..120.
+class ScoreTable {
+  public:
+    const ScoreEntry& Entry(int rank, int column) const { return entries_[rank][column]; }
+    ScoreEntry& Entry(int rank, int column) { return entries_[rank][column]; }
+
+    // Fills every table from the score file (missing keys give placeholders). `layoutNames` are
+    // the list names of the listed layouts; at most 99 of them have a column.
+    void Load(const ProfileFile& file, const std::vector<std::string>& layoutNames);
+    // Fills one layout column from its section, as Load does; used for a layout the editor
+    // saved under a new name.
+    void LoadColumn(const ProfileFile& file, int column, const std::string& listName);
+    // Writes every table back: a layout table holding only placeholders has its section
+    // erased; the other games' tables are always written.
+    void Save(ProfileFile& file, const std::vector<std::string>& layoutNames) const;
+
+    // Whether a finished game's total beats the tenth result of `column`.
+    bool Qualifies(int column, int total) const;
+    // Enters a result in `column` and returns its rank, or 0 when it found no room (a tie at
+    // rank 10 that is not better on malus).
+    int AddHall(int column, int total, int malus, std::string_view playerName);
+    // Replaces the name of one entry as the name box of the Hall of Fame page does: an empty
+    // name becomes "-", a leading blank becomes "-".
+    void SetName(int column, int rank, std::string_view typedName);
+    // Sets the ten entries of a column back to their placeholders.
+    void Reset(int column);
+
+  private:
+    std::array<std::array<ScoreEntry, kScoreColumns>, kRanks + 1> entries_{};
+};
+
+// The table chooser of the Hall of Fame page lists the layouts, then the five other tables.
+// Item i (from 0) names column i + 1 for the layouts, then 100, 101, 110, 111, 120.
+int ChooserColumn(int item, int layoutCount);
+int ChooserItem(int column, int layoutCount);
+std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames);
+
+// The text a list of the Hall of Fame shows for a number field: plain for Clicks, mm:ss for
+// every other table.
+std::string ScoreText(int column, int value);
+
+} // namespace zimora
