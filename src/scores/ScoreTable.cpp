@@ -1,5 +1,7 @@
 #include "scores/ScoreTable.h"
 
+#include "platform/ProfileFile.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -60,6 +62,199 @@ void ScoreEntry::SetName(std::string_view name) {
 
 int PlaceholderResult(int column, int rank) {
     return column == kClicksColumn ? rank * 20 : rank * 60 + 240;
+}
+
+namespace {
+
+struct OtherTable {
+    int column;
+    const char* section;
+    const char* chooserCaption;
+};
+
+constexpr OtherTable kOtherTables[] = {
+    {kRiversEasyColumn, "Rivers", "Mahjongg Rivers (Easy)"},
+    {kRiversHardColumn, "Rivers2", "Mahjongg Rivers (Hard)"},
+    {kMemoryEasyColumn, "Memory", "Mahjongg Memory (Easy)"},
+    {kMemoryHardColumn, "Memory2", "Mahjongg Memory (Hard)"},
+    {kClicksColumn, "Clicks", "Mahjongg Clicks"},
+};
+
+constexpr int kLayoutColumns = 99;
+
+int LayoutColumns(const std::vector<std::string>& layoutNames) {
+    return std::min(static_cast<int>(layoutNames.size()), kLayoutColumns);
+}
+
+std::string RankKey(int rank) {
+    return "Rank" + std::to_string(rank);
+}
+
+std::string WithoutBlanks(const std::string& name) {
+    std::string section = name;
+    section.erase(std::remove(section.begin(), section.end(), ' '), section.end());
+    return section;
+}
+
+// An entry as the score file holds it. The reader drops leading blanks, so a name that began
+// with blanks comes back short; hyphens in front put its fields back in place. A text whose
+// number fields are not numbers (a hand-edited file) counts as the placeholder of its rank.
+ScoreEntry ReadEntry(const ProfileFile& file, const std::string& section, int column, int rank) {
+    const ScoreEntry placeholder = ScoreEntry::Placeholder(column, rank);
+    if (section.empty())
+        return placeholder;
+    std::string text = file.ReadString(section, RankKey(rank), placeholder.Text());
+    if (text.size() < static_cast<std::size_t>(ScoreEntry::kLength))
+        text = std::string(ScoreEntry::kLength - text.size(), '-') + text;
+    const ScoreEntry entry(text);
+    return entry.WellFormed() ? entry : placeholder;
+}
+
+} // namespace
+
+std::string ScoreSection(int column, const std::vector<std::string>& layoutNames) {
+    if (column >= 1 && column <= LayoutColumns(layoutNames))
+        return WithoutBlanks(layoutNames[column - 1]);
+    for (const OtherTable& table : kOtherTables)
+        if (table.column == column)
+            return table.section;
+    return {};
+}
+
+void ScoreTable::Load(const ProfileFile& file, const std::vector<std::string>& layoutNames) {
+    for (int column = 1; column <= LayoutColumns(layoutNames); ++column)
+        LoadColumn(file, column, layoutNames[column - 1]);
+    for (const OtherTable& table : kOtherTables)
+        for (int rank = 1; rank <= kRanks; ++rank)
+            entries_[rank][table.column] = ReadEntry(file, table.section, table.column, rank);
+}
+
+void ScoreTable::LoadColumn(const ProfileFile& file, int column, const std::string& listName) {
+    if (column < 1 || column > kLayoutColumns)
+        return;
+    const std::string section = WithoutBlanks(listName);
+    for (int rank = 1; rank <= kRanks; ++rank)
+        entries_[rank][column] = ReadEntry(file, section, column, rank);
+}
+
+void ScoreTable::Save(ProfileFile& file, const std::vector<std::string>& layoutNames) const {
+    // Leading blanks are written as the hyphens that reading them back would give, so that a
+    // file loaded and saved again keeps every byte.
+    const auto writeColumn = [&](int column, const std::string& section) {
+        for (int rank = 1; rank <= kRanks; ++rank) {
+            const ScoreEntry& entry = entries_[rank][column];
+            std::string text(entry.Empty() ? ScoreEntry::Placeholder(column, rank).Text()
+                                           : entry.Text());
+            for (std::size_t i = 0; i < text.size() && text[i] == ' '; ++i)
+                text[i] = '-';
+            file.WriteString(section, RankKey(rank), text);
+        }
+    };
+    for (int column = 1; column <= LayoutColumns(layoutNames); ++column) {
+        const std::string section = WithoutBlanks(layoutNames[column - 1]);
+        if (section.empty())
+            continue;
+        bool played = false;
+        for (int rank = 1; rank <= kRanks; ++rank)
+            played = played || entries_[rank][column].Text().find("--- ") == std::string_view::npos;
+        if (played)
+            writeColumn(column, section);
+        else
+            file.EraseSection(section);
+    }
+    for (const OtherTable& table : kOtherTables)
+        writeColumn(table.column, table.section);
+}
+
+namespace {
+
+int ResultOf(const ScoreEntry& entry, int column, int rank) {
+    const int result = entry.Result();
+    return result >= 0 ? result : PlaceholderResult(column, rank);
+}
+
+} // namespace
+
+bool ScoreTable::Qualifies(int column, int total) const {
+    if (column < 1 || column >= kScoreColumns)
+        return false;
+    return total < ResultOf(entries_[kRanks][column], column, kRanks);
+}
+
+int ScoreTable::AddHall(int column, int total, int malus, std::string_view playerName) {
+    if (column < 1 || column >= kScoreColumns)
+        return 0;
+    int a = 0;
+    for (int rank = kRanks; rank >= 1; --rank)
+        if (ResultOf(entries_[rank][column], column, rank) >= total)
+            a = rank;
+    if (a == 0)
+        return 0; // worse than every entry: no room
+    if (ResultOf(entries_[a][column], column, a) == total) {
+        const int storedMalus = entries_[a][column].Malus();
+        if (storedMalus < 0 || storedMalus <= malus) {
+            if (a == kRanks)
+                return 0;
+            ++a;
+        }
+    }
+    for (int rank = kRanks; rank > a; --rank)
+        entries_[rank][column] = entries_[rank - 1][column];
+    entries_[a][column] = ScoreEntry::Make(playerName, total, malus);
+    return a;
+}
+
+void ScoreTable::SetName(int column, int rank, std::string_view typedName) {
+    if (column < 1 || column >= kScoreColumns || rank < 1 || rank > kRanks)
+        return;
+    std::string name(typedName.empty() ? std::string_view("-") : typedName);
+    if (name.front() == ' ')
+        name.front() = '-';
+    entries_[rank][column].SetName(name);
+}
+
+void ScoreTable::Reset(int column) {
+    if (column < 1 || column >= kScoreColumns)
+        return;
+    for (int rank = 1; rank <= kRanks; ++rank)
+        entries_[rank][column] = ScoreEntry::Placeholder(column, rank);
+}
+
+int ChooserColumn(int item, int layoutCount) {
+    const int layouts = std::min(layoutCount, kLayoutColumns);
+    if (item < 0)
+        return 0;
+    if (item < layouts)
+        return item + 1;
+    const int other = item - layouts;
+    return other < static_cast<int>(std::size(kOtherTables)) ? kOtherTables[other].column : 0;
+}
+
+int ChooserItem(int column, int layoutCount) {
+    const int layouts = std::min(layoutCount, kLayoutColumns);
+    if (column >= 1 && column <= layouts)
+        return column - 1;
+    for (std::size_t i = 0; i < std::size(kOtherTables); ++i)
+        if (kOtherTables[i].column == column)
+            return layouts + static_cast<int>(i);
+    return -1;
+}
+
+std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames) {
+    std::vector<std::string> captions;
+    for (int column = 1; column <= LayoutColumns(layoutNames); ++column)
+        captions.push_back(layoutNames[column - 1] + " Layout");
+    for (const OtherTable& table : kOtherTables)
+        captions.emplace_back(table.chooserCaption);
+    return captions;
+}
+
+std::string ScoreText(int column, int value) {
+    if (column == kClicksColumn)
+        return std::to_string(value);
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", value / 60, value % 60);
+    return buffer;
 }
 
 } // namespace zimora

@@ -1,0 +1,178 @@
+#include "scores/ScoreTable.h"
+#include "../board/BoardFixtures.h"
+#include "platform/Files.h"
+#include "platform/ProfileFile.h"
+
+namespace zimora::test {
+namespace {
+
+const std::vector<std::string> kLayouts = {"Arena", "Twin Towers", "Traditional"};
+constexpr int kTraditional = 3;
+
+ScoreTable FreshTable() {
+    ScoreTable table;
+    table.Load(ProfileFile(), kLayouts);
+    return table;
+}
+
+TEST(ScoreTable, AFreshTableHoldsThePlaceholders) {
+    const ScoreTable table = FreshTable();
+    EXPECT_EQ(table.Entry(1, kTraditional).Text(), "---       300    0");
+    EXPECT_EQ(table.Entry(10, kRiversHardColumn).Text(), "---       840    0");
+    EXPECT_EQ(table.Entry(1, kClicksColumn).Text(), "---        20    0");
+    EXPECT_EQ(table.Entry(10, kClicksColumn).Text(), "---       200    0");
+    EXPECT_TRUE(table.Entry(1, 4).Empty()) << "column 4 names no layout";
+}
+
+TEST(ScoreTable, AResultEntersWhenItBeatsTheTenth) {
+    struct Case {
+        int total;
+        int rank; // 0: does not enter
+    };
+    for (const Case c : {Case{299, 1}, Case{300, 2}, Case{839, 10}, Case{840, 0}, Case{5000, 0}}) {
+        ScoreTable table = FreshTable();
+        EXPECT_EQ(table.Qualifies(kTraditional, c.total), c.rank != 0) << c.total;
+        if (c.rank == 0)
+            continue;
+        EXPECT_EQ(table.AddHall(kTraditional, c.total, 40, "Bob"), c.rank) << c.total;
+        EXPECT_EQ(table.Entry(c.rank, kTraditional).Text(),
+                  "Bob      " + std::string(c.total < 1000 ? " " : "") + std::to_string(c.total) +
+                      "   40");
+    }
+    ScoreTable table = FreshTable();
+    table.AddHall(kTraditional, 299, 0, "First");
+    EXPECT_EQ(table.Entry(2, kTraditional).Text(), "---       300    0") << "the others move down";
+    EXPECT_EQ(table.Entry(10, kTraditional).Text(), "---       780    0") << "840 drops out";
+    EXPECT_EQ(table.AddHall(kTraditional, 9999, 0, "Late"), 0) << "no room for a worse result";
+}
+
+TEST(ScoreTable, EqualResultsAreOrderedByMalus) {
+    ScoreTable table = FreshTable();
+    ASSERT_EQ(table.AddHall(kTraditional, 400, 20, "Old"), 3); // 300, 360, then 400
+    EXPECT_EQ(table.AddHall(kTraditional, 400, 10, "Less"), 3) << "smaller malus goes first";
+    EXPECT_EQ(table.AddHall(kTraditional, 400, 10, "Same"), 4) << "equal malus goes after";
+    EXPECT_EQ(table.Entry(5, kTraditional).Name(), "Old     ");
+
+    ScoreTable full = FreshTable();
+    EXPECT_EQ(full.AddHall(kClicksColumn, 200, 0, "Tie"), 0) << "a tie at rank 10 has no room";
+    EXPECT_EQ(full.Entry(10, kClicksColumn).Text(), "---       200    0");
+    EXPECT_EQ(full.AddHall(kClicksColumn, 15, 0, "Few"), 1) << "fewer tiles left are better";
+}
+
+TEST(ScoreTable, NamesAreCutAndTheNameBoxMendsALeadingBlank) {
+    ScoreTable table = FreshTable();
+    table.AddHall(kTraditional, 100, 0, "Alexander the Great");
+    EXPECT_EQ(table.Entry(1, kTraditional).Name(), "Alexande");
+    table.AddHall(kTraditional, 50, 0, "Bob");
+    EXPECT_EQ(table.Entry(1, kTraditional).Name(), "Bob     ");
+    table.SetName(kTraditional, 1, " Ann");
+    EXPECT_EQ(table.Entry(1, kTraditional).Text(), "-Ann       50    0");
+    table.SetName(kTraditional, 1, "");
+    EXPECT_EQ(table.Entry(1, kTraditional).Name(), "-       ");
+}
+
+TEST(ScoreTable, TheFileRoundTripsAndMendsWhatIsDamaged) {
+    TempFolder dir;
+    const std::string path = dir.Write("Hallfame.ini", "[Arena]\r\n"
+                                                       "Rank1=Zed       250    5\r\n"
+                                                       "Rank2=Bob       abc    0\r\n"
+                                                       "Rank3=Al        500    0 and more\r\n"
+                                                       "[TwinTowers]\r\n"
+                                                       "Rank1= Kim      100    0\r\n"
+                                                       "[Kept]\r\n"
+                                                       "Other=1\r\n");
+    ScoreTable table;
+    table.Load(ProfileFile::Load(path).value(), kLayouts);
+    EXPECT_EQ(table.Entry(1, 1).Text(), "Zed       250    5");
+    EXPECT_EQ(table.Entry(2, 1).Text(), "---       360    0") << "a field that is no number";
+    EXPECT_EQ(table.Entry(3, 1).Text(), "---       420    0") << "an entry too long";
+    EXPECT_EQ(table.Entry(1, 2).Text(), "-Kim      100    0")
+        << "leading blank lost, hyphen padded";
+
+    ProfileFile file = ProfileFile::Load(path).value();
+    table.AddHall(kTraditional, 200, 0, " Lee");
+    table.Save(file, kLayouts);
+    ASSERT_TRUE(file.Save().ok());
+    const std::string written = *ReadWholeFile(path, 100000);
+    EXPECT_NE(written.find("[Kept]\r\nOther=1\r\n"), std::string::npos);
+    EXPECT_NE(written.find("[Traditional]\r\nRank1=-Lee      200    0\r\n"), std::string::npos);
+    EXPECT_NE(written.find("[Clicks]\r\nRank1=---        20    0\r\n"), std::string::npos);
+
+    ScoreTable again;
+    again.Load(ProfileFile::Load(path).value(), kLayouts);
+    EXPECT_EQ(again.Entry(1, kTraditional).Text(), "-Lee      200    0");
+    ProfileFile second = ProfileFile::Load(path).value();
+    again.Save(second, kLayouts);
+    ASSERT_TRUE(second.Save().ok());
+    EXPECT_EQ(*ReadWholeFile(path, 100000), written) << "loading and saving changes no byte";
+}
+
+TEST(ScoreTable, ALayoutTableOfPlaceholdersHasNoSection) {
+    TempFolder dir;
+    ProfileFile file =
+        ProfileFile::Load(dir.Write("Hallfame.ini", "[arena]\r\nRank1=Zed       250    5\r\n"))
+            .value();
+    ScoreTable table;
+    table.Load(file, kLayouts);
+    table.Reset(1);
+    table.Reset(kRiversEasyColumn);
+    table.Save(file, kLayouts);
+    EXPECT_FALSE(file.SectionExists("Arena")) << "emptied by the reset, erased whatever its case";
+    EXPECT_FALSE(file.SectionExists("TwinTowers"));
+    for (const char* section : {"Rivers", "Rivers2", "Memory", "Memory2", "Clicks"})
+        EXPECT_TRUE(file.SectionExists(section)) << section;
+    EXPECT_EQ(ScoreSection(2, kLayouts), ScoreSection(2, {"Arena", "TwinTowers"}));
+}
+
+TEST(ScoreTable, ANewLayoutColumnIsPaddedAsALoadedOne) {
+    TempFolder dir;
+    const ProfileFile file =
+        ProfileFile::Load(dir.Write("Hallfame.ini", "[myboard]\r\nRank1=  Sue      90    0\r\n"))
+            .value();
+    ScoreTable table;
+    table.Load(file, kLayouts);
+    table.LoadColumn(file, 4, "my board");
+    EXPECT_EQ(table.Entry(1, 4).Text(), "--Sue      90    0");
+    EXPECT_EQ(table.Entry(2, 4).Text(), "---       360    0");
+}
+
+TEST(ScoreTable, LayoutsBeyondNinetyNineNeverReachTheOtherGames) {
+    std::vector<std::string> many;
+    for (int i = 1; i <= 120; ++i)
+        many.push_back(std::string("L").append(std::to_string(i)));
+    TempFolder dir;
+    ProfileFile file =
+        ProfileFile::Load(dir.Write("Hallfame.ini", "[L100]\r\nRank1=Bad         1    0\r\n"))
+            .value();
+    ScoreTable table;
+    table.Load(file, many);
+    EXPECT_EQ(table.Entry(1, kRiversEasyColumn).Text(), "---       300    0");
+    EXPECT_EQ(ScoreSection(kRiversEasyColumn, many), "Rivers");
+    EXPECT_EQ(ChooserCaptions(many).size(), 99u + 5u);
+    EXPECT_EQ(ChooserColumn(99, 120), kRiversEasyColumn);
+}
+
+TEST(ScoreTable, TheChooserMapsItemsToColumns) {
+    const int layouts = 3;
+    const int columns[] = {1,
+                           2,
+                           3,
+                           kRiversEasyColumn,
+                           kRiversHardColumn,
+                           kMemoryEasyColumn,
+                           kMemoryHardColumn,
+                           kClicksColumn};
+    for (int item = 0; item < 8; ++item) {
+        EXPECT_EQ(ChooserColumn(item, layouts), columns[item]);
+        EXPECT_EQ(ChooserItem(columns[item], layouts), item);
+    }
+    EXPECT_EQ(ChooserColumn(8, layouts), 0);
+    EXPECT_EQ(ChooserItem(4, layouts), -1);
+    EXPECT_EQ(ChooserCaptions(kLayouts)[1], "Twin Towers Layout");
+    EXPECT_EQ(ChooserCaptions(kLayouts)[7], "Mahjongg Clicks");
+    EXPECT_EQ(ScoreText(kTraditional, 300), "05:00");
+    EXPECT_EQ(ScoreText(kClicksColumn, 12), "12");
+}
+
+} // namespace
+} // namespace zimora::test
