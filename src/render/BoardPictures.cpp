@@ -1,0 +1,82 @@
+#include "render/BoardPictures.h"
+
+#include "render/PictureFiles.h"
+#include "render/Raster.h"
+#include "render/TilesetLayout.h"
+
+namespace zimora {
+
+namespace {
+
+constexpr QRect kWholeBoardArea(0, 0, kBoardWidth, kBoardHeight);
+constexpr int kSheetWidth = 800, kSheetHeight = 600;
+
+QImage BlackImage(int width, int height) {
+    QImage image(width, height, kRasterFormat);
+    image.fill(Qt::black);
+    return image;
+}
+
+} // namespace
+
+void ChangeTexture(const QImage& tileset, QImage& sheet) {
+    const QRect everywhere = sheet.rect();
+    for (int picture = 1; picture <= kPictureCount; ++picture) {
+        const GridCell cell = PictureCell[picture];
+        const QPoint tile = SheetOrigin(cell);
+        const QPoint face = tile + QPoint(kTileEdge, 0);
+        Blit(sheet, tile, tileset, kBlankTile, RasterOp::Copy, everywhere);
+        Blit(sheet, face, tileset, PictureMaskArea(cell), RasterOp::And, everywhere);
+        Blit(sheet, face, tileset, PictureArea(cell), RasterOp::Or, everywhere);
+    }
+}
+
+void FitBackground(const QImage& picture, QImage& background) {
+    const int width = picture.width(), height = picture.height();
+    const QRect everywhere = background.rect();
+    if (width == 0 || height == 0)
+        return;
+    if (width >= kBoardWidth && height >= kBoardHeight) {
+        Blit(background, QPoint(0, 0), picture, picture.rect(), RasterOp::Copy, everywhere);
+        return;
+    }
+    for (int y = 0; y < kBoardHeight; y += height)
+        for (int x = 0; x < kBoardWidth; x += width)
+            Blit(background, QPoint(x, y), picture, picture.rect(), RasterOp::Copy, everywhere);
+}
+
+void PlainBackground(QImage& background) {
+    background.fill(Qt::black);
+    FillRect(background, kWholeBoardArea.adjusted(1, 1, -1, -1), qRgb(0, 128, 128),
+             background.rect());
+}
+
+BoardPictures::BoardPictures()
+    : BackgroundBuffer_(BlackImage(kBoardWidth, kBoardHeight)),
+      TilesetImage_(BlackImage(kSheetWidth, kSheetHeight)),
+      TileSheet_(BlackImage(kSheetWidth, kSheetHeight)) {}
+
+Status BoardPictures::LoadTileset(const std::string& path) {
+    Result<QImage> tileset = ReadBitmapFile(path);
+    if (!tileset)
+        return Status::Failure(tileset.error());
+    if (tileset->width() < kMinTilesetWidth || tileset->height() < kMinTilesetHeight)
+        return Status::Failure("Cannot use the tileset " + path + ": it is " +
+                               std::to_string(tileset->width()) + " x " +
+                               std::to_string(tileset->height()) + " pixels, and a tileset " +
+                               "needs at least " + std::to_string(kMinTilesetWidth) + " x " +
+                               std::to_string(kMinTilesetHeight) + ".");
+    TilesetImage_ = std::move(tileset).value();
+    ChangeTexture(TilesetImage_, TileSheet_);
+    return Success();
+}
+
+Status BoardPictures::NouveauFond(const std::string& path) {
+    const Result<QImage> picture = ReadBackgroundPicture(path);
+    if (!picture)
+        return Status::Failure(picture.error());
+    FitBackground(*picture, BackgroundBuffer_);
+    return Success();
+}
+
+} // namespace zimora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace zimora {
+
+inline constexpr int kBoardWidth = 704, kBoardHeight = 468;
+
+// Builds 42 ready-made 46 x 56 tiles from a tileset: for each picture the blank tile, then the
+// picture's mask ANDed and the picture ORed onto its face. The sheet holds the tile of grid
+// cell (c, r) at (46c, 56r).
+void ChangeTexture(const QImage& tileset, QImage& sheet);
+
+// Lays `picture` into the 704 x 468 `background`: a picture narrower than 704 or lower than 468
+// is repeated from the top-left corner, row by row, until the board is covered; a larger one
+// is drawn once at (0, 0) and cut off. A picture is never stretched.
+void FitBackground(const QImage& picture, QImage& background);
+
+// Teal (0, 128, 128) inside a one-pixel black frame along the outer edge.
+void PlainBackground(QImage& background);
+
+// The pictures behind every board: the loaded tileset, the tile sheet built from it and the
+// background. Created once with the window; a failed load changes none of them.
+class BoardPictures {
+  public:
+    BoardPictures();
+
+    // Reads a tileset bitmap (never a JPEG, whatever its name) at least 369 x 567 pixels and
+    // rebuilds the tile sheet. On failure the message names the file and the tileset in use
+    // stays.
+    Status LoadTileset(const std::string& path);
+    // Reads a background picture (".jpg" in the name: JPEG, else bitmap) and fits it. On
+    // failure the message names the file and the background in use stays.
+    Status NouveauFond(const std::string& path);
+    void ShowPlainBackground() { PlainBackground(BackgroundBuffer_); }
+
+    // 704 x 468, the background of the board image.
+    const QImage& BackgroundBuffer() const { return BackgroundBuffer_; }
+    // The last tileset loaded, at its own size; 800 x 600 and black before the first load.
+    const QImage& TilesetImage() const { return TilesetImage_; }
+    // 800 x 600, the 42 ready-made tiles.
+    const QImage& TileSheet() const { return TileSheet_; }
+
+  private:
+    QImage BackgroundBuffer_;
+    QImage TilesetImage_;
+    QImage TileSheet_;
+};
+
+} // namespace zimora
