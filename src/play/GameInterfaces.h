@@ -5,6 +5,7 @@
 namespace zimora {
 
 struct FreeScan;
+enum class MouseButton { Left, Middle, Right };
 
 // The four fields of the status line under the board.
 struct StatusLine {
@@ -80,8 +81,8 @@ class GameSound {
     virtual void MusicStep() {}
 };
 
-// The rules of Rivers, Memory and Clicks, which live in their own library on top of this one.
-// Until one is registered those games do not start.
+// The rules of Rivers, Memory, Clicks and the layout editor, which live in their own libraries
+// on top of this one. Until they are registered those games do not start.
 class GameRules {
   public:
     virtual ~GameRules() = default;
@@ -97,6 +98,14 @@ class GameRules {
     virtual bool RiversRemovePair() { return false; }
     // Count the Clicks groups into FreeCount and MoveCount.
     virtual void CountClicksGroups(FreeScan& scan) { (void)scan; }
+    // The layout editor: a button released, or the mouse moved, at point (px, py) measured
+    // from the board origin, in half-tile column and row (px div 20, py div 25).
+    virtual void EditorClick(MouseButton button, int px, int py, int column, int row) {
+        (void)button, (void)px, (void)py, (void)column, (void)row;
+    }
+    virtual void EditorMouseMove(int px, int py, int column, int row) {
+        (void)px, (void)py, (void)column, (void)row;
+    }
 };
 
 } // namespace zimora

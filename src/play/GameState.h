@@ -39,6 +39,9 @@ struct GameState {
     bool EndHandled = false;       // the end of the game has been handled
     std::int32_t PairDelay = 0;    // timer steps until a Memory pair is judged
     bool GiveUpPromptOpen = false; // the Clicks give-up question is on screen
+    // The check mark of "Random Seed": the game being started is a specific one, dealt from
+    // Options.RandomSeed. Only the start commands set or clear it.
+    bool RandomSeed1 = false;
 
     // The status line. StatusPos counts from 1; with "Cool Status" a message slides in from its
     // end, one character per timer step; the no-moves warning bounces.

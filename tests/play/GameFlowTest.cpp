@@ -1,0 +1,291 @@
+#include "PlayFixtures.h"
+#include "platform/ProfileFile.h"
+
+namespace zimora::test {
+namespace {
+
+TEST(GameFlow, AWinnableGameClearedByClicksEntersTheHallOfFame) {
+    PlayFixture f;
+    f.game.LoadScores(ProfileFile());
+    f.game.SetPlayerName("Bob");
+    EXPECT_EQ(f.s().GameMode, ModeStopped);
+    EXPECT_TRUE(f.view.welcome);
+
+    f.StartSpecific(7);
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire);
+    EXPECT_FALSE(f.view.welcome);
+    EXPECT_EQ(f.s().StatusMessage, "Specific Board started. Random Seed #7")
+        << "the seed message is still appearing, so it is not replaced";
+
+    bool helpSawNameEntry = false;
+    f.questions.whileHelpOpen = [&] {
+        helpSawNameEntry = f.s().NameEntryMode && f.s().GameMode == ModePaused;
+        f.Wait(5000); // timer steps go on while the help window is open
+        f.game.HallEdit1Change("Ann");
+    };
+    const auto solution = f.Solution(7);
+    ASSERT_EQ(solution.size(), 72u);
+    for (const auto& [a, b] : solution) {
+        f.Wait(1000);
+        f.Click(a);
+        EXPECT_EQ(f.s().FirstSelected, a);
+        f.Click(b);
+    }
+    EXPECT_EQ(f.s().board.TilesLeft, 0);
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire) << "the end waits for the next timer step";
+    EXPECT_EQ(f.Count("done"), 72);
+    EXPECT_EQ(f.Count("select"), 72);
+    EXPECT_EQ(f.Count("noway"), 0);
+
+    f.Wait(50);
+    EXPECT_EQ(f.s().GameMode, ModeGameOver);
+    EXPECT_EQ(f.s().ResumeMode, ModeGameOver);
+    EXPECT_TRUE(f.view.welcome);
+    EXPECT_EQ(f.s().StatusMessage, "You WON ! Your time is : 01:12");
+    EXPECT_EQ(f.s().ReachedRank, 1);
+    EXPECT_EQ(f.s().Scores.Entry(1, f.s().BoardNumber).Text(), "Ann        72    0");
+    ASSERT_EQ(f.questions.helpPages, std::vector<HelpPage>{HelpPage::HallOfFame});
+    EXPECT_TRUE(helpSawNameEntry);
+    EXPECT_FALSE(f.s().NameEntryMode);
+    EXPECT_EQ(f.s().Options.CurrentPlayer1, "Ann");
+    EXPECT_EQ(f.view.tiles, "") << "the counters are emptied at the end";
+
+    f.Wait(2000);
+    EXPECT_EQ(f.view.status, "You WON ! Your time is : 01:12");
+    EXPECT_EQ(f.questions.helpPages.size(), 1u) << "the end is handled once";
+}
+
+TEST(GameFlow, ABoardClearedInTheFirstSecondIsWonWhenTheSecondIsFull) {
+    PlayFixture f;
+    f.game.MutableState().Options.EnableHall = false;
+    f.StartSpecific(5);
+    for (const auto& [a, b] : f.Solution(5)) {
+        f.Click(a);
+        f.Click(b);
+    }
+    f.Wait(950);
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire);
+    f.Wait(50);
+    EXPECT_EQ(f.s().GameMode, ModeGameOver);
+    EXPECT_EQ(f.s().StatusMessage, "Congratulations !! You WON !");
+    EXPECT_TRUE(f.questions.helpPages.empty());
+}
+
+TEST(GameFlow, TheTimeLimitStopsTheGameWithoutAResult) {
+    PlayFixture f;
+    f.StartSpecific(5);
+    f.Wait(50);
+    f.game.Hint(); // 40 s of penalty count toward the limit
+    const std::string status = f.s().StatusMessage;
+    f.clock.ticks += (6000 - 40) * 1000 - 50 - 1;
+    f.game.Temps();
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire);
+    EXPECT_EQ(f.view.time, "99:59");
+    f.clock.ticks += 1;
+    f.game.Temps();
+    EXPECT_EQ(f.s().GameMode, ModeStopped);
+    EXPECT_EQ(f.s().StatusMessage, status) << "no message";
+    EXPECT_EQ(f.view.time, "");
+
+    // Clearing the board after the stop is no win, whatever redraws it.
+    for (const auto& [a, b] : f.Solution(5)) {
+        f.game.MutableState().FirstSelected = static_cast<std::uint8_t>(a);
+        f.game.MutableState().SecondSelected = static_cast<std::uint8_t>(b);
+        f.game.RemovePair();
+    }
+    f.game.ToggleOption(&GameOptions::Shadows);
+    f.Wait(100);
+    EXPECT_EQ(f.s().GameMode, ModeStopped);
+    EXPECT_FALSE(f.s().GameFinished);
+}
+
+TEST(GameFlow, PausedTimeIsNotCounted) {
+    PlayFixture f;
+    f.StartSpecific(5);
+    f.Wait(10000);
+    f.game.PauseClick();
+    EXPECT_EQ(f.s().GameMode, ModePaused);
+    EXPECT_TRUE(f.view.pauseCaptions);
+    f.Wait(60000);
+    EXPECT_EQ(f.view.tiles, "144") << "the tiles field keeps its number";
+    EXPECT_EQ(f.view.moves, "");
+    EXPECT_EQ(f.view.time, "");
+    const int fonds = f.view.fonds;
+    f.game.FullRedraw();
+    EXPECT_GT(f.view.fonds, fonds) << "a redraw while paused shows the background";
+
+    f.game.FormActivate(); // regaining the focus resumes a game paused by hand
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire);
+    EXPECT_FALSE(f.view.pauseCaptions);
+    f.Wait(2000);
+    EXPECT_EQ(f.view.time, "00:12");
+
+    f.game.FormDeactivate();
+    f.Wait(30000);
+    f.game.Stop(); // stopping during a pause re-bases the time first
+    EXPECT_EQ(f.s().GameMode, ModeStopped);
+    EXPECT_EQ(static_cast<std::int32_t>(f.clock.ticks - f.s().StartTick), f.s().PauseElapsed);
+    EXPECT_GE(f.s().PauseElapsed, 12000);
+    EXPECT_LT(f.s().PauseElapsed, 13000);
+}
+
+TEST(GameFlow, TheHelpWindowPausesAGameAndLeavesAnIdleModeAlone) {
+    PlayFixture f;
+    f.StartSpecific(5);
+    f.questions.whileHelpOpen = [&] {
+        EXPECT_EQ(f.s().GameMode, ModePaused);
+        f.game.FormActivate(); // focus changes while it is open do not resume the game
+        f.Wait(60000);
+    };
+    f.game.CallHelp(HelpPage::Help);
+    EXPECT_EQ(f.s().GameMode, ModeSolitaire);
+    f.Wait(50);
+    EXPECT_EQ(f.view.time, "00:00");
+
+    f.game.Stop();
+    f.game.CallHelp(HelpPage::Options);
+    EXPECT_EQ(f.s().GameMode, ModeStopped) << "a stopped game is not revived by closing help";
+
+    f.game.TwoPlayers();
+    f.game.CallHelp(HelpPage::Help);
+    EXPECT_EQ(f.questions.helpPages.size(), 2u) << "no help during a two-player game";
+}
+
+TEST(GameFlow, StatusMessagesSlideInAndTheNoMovesWarningBounces) {
+    PlayFixture f;
+    f.StartSpecific(5);
+    f.Wait(3000);
+    f.game.ShowStatus("abcd");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        f.Wait(50);
+        shown.push_back(f.view.status);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"cd", "bcd", "abcd", "abcd"}));
+    EXPECT_EQ(f.s().StatusMessage, " ");
+
+    f.game.ToggleOption(&GameOptions::CoolStatus);
+    f.game.ShowStatus("whole");
+    f.Wait(50);
+    EXPECT_EQ(f.view.status, "whole");
+    f.game.ShowStatus("x");
+    f.Wait(100);
+    EXPECT_EQ(f.view.status, "whole") << "a one-character message is never shown";
+    f.game.ToggleOption(&GameOptions::CoolStatus);
+
+    // Four tiles in a row, the two free ends of different faces: no move.
+    GameState& s = f.game.MutableState();
+    s.board = BoardWith({{1, 10, 10, 1}, {5, 12, 10, 1}, {2, 14, 10, 1}, {9, 16, 10, 1}});
+    s.board.TileCount = 144;
+    f.Wait(50);
+    EXPECT_TRUE(s.StatusBounce);
+    EXPECT_EQ(s.StatusMessage, kNoMoreMovesMessage);
+    std::vector<int> positions;
+    for (int i = 0; i < 60; ++i) {
+        f.Wait(50);
+        positions.push_back(s.StatusPos);
+    }
+    EXPECT_EQ(*std::min_element(positions.begin(), positions.end()), 1);
+    EXPECT_EQ(*std::max_element(positions.begin() + 1, positions.end()), 28);
+    EXPECT_EQ(positions[0], 29);
+    EXPECT_EQ(positions[1], 28);
+    EXPECT_EQ(f.view.moves, "0");
+    EXPECT_TRUE(s.StatusBounce);
+
+    // A move exists again: the warning stops; a new game replaces it.
+    s.board.board(16, 10, 1) = 0;
+    s.board.tiles[9] = {};
+    s.board.board(16, 10, 1) = 3;
+    s.board.tiles[3] = {16, 10, 1};
+    f.Wait(50);
+    EXPECT_FALSE(s.StatusBounce);
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_EQ(s.StatusMessage, "New game started.");
+}
+
+TEST(GameFlow, TheVerticalVariationIsConfirmedInAGameAndIgnoredInOtherGames) {
+    PlayFixture f;
+    f.game.VerticalClick(); // stopped: at once
+    EXPECT_TRUE(f.s().Options.Vertical);
+    f.game.ToggleOption(&GameOptions::Vertical);
+    EXPECT_FALSE(f.s().Options.Vertical);
+
+    f.StartSpecific(5);
+    f.Click(f.Solution(5)[0].first);
+    f.questions.answers = {false};
+    f.game.VerticalClick();
+    EXPECT_FALSE(f.s().Options.Vertical);
+    EXPECT_NE(f.s().FirstSelected, 0) << "cancel keeps the game";
+    f.questions.answers = {true};
+    f.game.VerticalClick();
+    EXPECT_TRUE(f.s().Options.Vertical);
+    EXPECT_EQ(f.s().FirstSelected, 0) << "a new game was started";
+    ASSERT_EQ(f.questions.asked.size(), 2u);
+    EXPECT_EQ(f.questions.asked[0], "Vertical variation: If you want to change the game mode, "
+                                    "you'll have to restart your game. Do you wish to continue ?");
+
+    f.game.PauseClick();
+    f.game.VerticalClick();
+    f.game.IM(ModeRivers);
+    f.game.VerticalClick();
+    EXPECT_TRUE(f.s().Options.Vertical);
+    EXPECT_EQ(f.questions.asked.size(), 2u);
+}
+
+TEST(GameFlow, SpecificGamesDealTheSameBoardAndNewGameIsFullyRandom) {
+    PlayFixture f;
+    f.StartSpecific(1234, false);
+    const BoardState first = f.s().board;
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_FALSE(f.s().RandomSeed1);
+    EXPECT_NE(f.s().board, first);
+    f.game.NewSpecificGame1Click();
+    EXPECT_EQ(f.s().board, first);
+
+    f.game.NewGame();
+    EXPECT_FALSE(f.s().RandomSeed1) << "New after a specific game starts a fully random one";
+
+    f.game.SetRandomSeed(0);
+    f.Wait(3000);
+    f.game.NewSpecificGame1Click();
+    EXPECT_EQ(f.s().StatusMessage, "New game started.") << "a seed of 0 is no seed";
+
+    f.game.NewRandomSpecificGame1Click();
+    EXPECT_GT(f.s().Options.RandomSeed, 0);
+    EXPECT_EQ(f.s().StatusMessage,
+              "Specific Board started. Random Seed #" + std::to_string(f.s().Options.RandomSeed));
+}
+
+TEST(GameFlow, ALayoutFileThatCannotBeReadLeavesTheCurrentLayout) {
+    PlayFixture f;
+    TempFolder dir;
+    f.StartSpecific(5);
+    const LayoutTemplate before = f.s().Layout;
+    const int number = f.s().BoardNumber;
+    const std::string bad = dir.Write("Bad.lay", "Zimora 3.0\r\nBad\r\n0101\r\n");
+    f.game.RunLayout(bad);
+    ASSERT_EQ(f.questions.errors.size(), 1u);
+    EXPECT_NE(f.questions.errors[0].find("Bad.lay"), std::string::npos);
+    EXPECT_EQ(f.s().Layout, before);
+    EXPECT_EQ(f.s().LayoutName, "Traditional");
+    EXPECT_EQ(f.s().BoardNumber, number);
+
+    f.game.RunShpLayout(dir.Path("Missing.shp"));
+    EXPECT_EQ(f.questions.errors.size(), 2u);
+    EXPECT_EQ(f.s().Layout, before);
+
+    f.game.RandomSolitaireGame1Click();
+    const auto names = f.game.LayoutNames();
+    const int star =
+        static_cast<int>(std::find(names.begin(), names.end(), "Star.shp") - names.begin()) + 1;
+    f.game.LoadLayoutItem(star);
+    EXPECT_EQ(f.s().BoardNumber, star);
+    EXPECT_EQ(f.s().CheckedLayout, star);
+    std::string path = SourcePath("data/Layouts/Star.shp");
+    std::transform(path.begin(), path.end(), path.begin(), [](char c) { return std::toupper(c); });
+    EXPECT_EQ(f.s().StatusMessage, "Layout " + path + " selected.");
+    EXPECT_EQ(f.s().board.TilesLeft, 144);
+}
+
+} // namespace
+} // namespace zimora::test

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "../board/BoardFixtures.h"
+#include "board/Deal.h"
+#include "play/Game.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zimora::test {
+
+// Records what the game asks the window to do.
+class RecordingView final : public GameView {
+  public:
+    void FullRedraw() override { ++fullRedraws; }
+    void RedrawTile(int tile) override { redrawnTiles.push_back(tile); }
+    void HLRedrawTile(int tile) override { faceRedraws.push_back(tile); }
+    void ShowFond() override { ++fonds; }
+    void ShowPanelHOF() override { ++panels; }
+    void RedrawHOF() override { ++panelCopies; }
+    void RepaintNow() override { ++repaints; }
+    void ShowStatusLine(const StatusLine& line) override {
+        tiles = line.TilesLeftLine;
+        moves = line.MovesLeftLine;
+        time = line.TimeLine;
+        status = line.StatusText;
+    }
+    void ShowWelcome(bool visible) override { welcome = visible; }
+    void SetPauseCaptions(bool paused) override { pauseCaptions = paused; }
+    void ShowTilePreview(int tile) override { previews.push_back(tile); }
+    void DrawPlayerPanel(unsigned) override { ++playerPanels; }
+
+    int fullRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0;
+    std::vector<int> redrawnTiles, faceRedraws, previews;
+    std::string tiles, moves, time, status;
+    bool welcome = false, pauseCaptions = false;
+};
+
+// Answers questions from a script and records them.
+class ScriptedQuestions final : public PlayerQuestions {
+  public:
+    bool AskYesNo(std::string_view title, std::string_view text) override {
+        return Answer(title, text);
+    }
+    bool AskOkCancel(std::string_view title, std::string_view text) override {
+        return Answer(title, text);
+    }
+    void ReportError(std::string_view text) override { errors.emplace_back(text); }
+    void ShowHelp(HelpPage page) override {
+        helpPages.push_back(page);
+        if (whileHelpOpen)
+            whileHelpOpen();
+    }
+
+    std::deque<bool> answers;
+    std::vector<std::string> asked, errors;
+    std::vector<HelpPage> helpPages;
+    std::function<void()> whileHelpOpen;
+
+  private:
+    bool Answer(std::string_view title, std::string_view text) {
+        asked.push_back(std::string(title) + ": " + std::string(text));
+        EXPECT_FALSE(answers.empty()) << "unexpected question " << asked.back();
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+class RecordingSound final : public GameSound {
+  public:
+    void PlayWave(std::string_view name) override { waves.emplace_back(name); }
+    void MusicStep() override { ++musicSteps; }
+    std::vector<std::string> waves;
+    int musicSteps = 0;
+};
+
+// A game on the shipped layouts with a fake clock and recording outward interfaces. The
+// clock starts at a tick near the 32-bit wrap, so every time difference crosses it.
+struct PlayFixture {
+    FakeClock clock;
+    RecordingView view;
+    ScriptedQuestions questions;
+    RecordingSound sound;
+    Game game{clock, view, questions, sound};
+
+    PlayFixture() {
+        clock.ticks = 0xFFFFFFFFu - 2500u;
+        clock.time = {10, 20, 30, 400};
+        EXPECT_TRUE(game.LoadLayoutList(SourcePath("data/")));
+        game.LoadCurrentLayoutAtStartup();
+        game.FormShow();
+    }
+
+    const GameState& s() const { return game.State(); }
+
+    // A specific solitaire game; with `winnable` its solution is `solution`.
+    void StartSpecific(std::int32_t seed, bool winnable = true) {
+        game.MutableState().Options.Winnable = winnable;
+        game.SetRandomSeed(seed);
+        game.NewSpecificGame1Click();
+    }
+
+    // The pairs of the winnable deal of `seed` on the current layout, in an order that clears
+    // the board, as tile numbers.
+    std::vector<std::pair<int, int>> Solution(std::int32_t seed) const {
+        BoardState board;
+        RandomGenerator random;
+        const DealOutcome outcome = Deal(board, s().Layout, random, clock,
+                                         {.Winnable = true, .UseSeed = true, .RandomSeed = seed});
+        std::vector<std::pair<int, int>> pairs;
+        for (int n = 1; n < board.TilesLeft; n += 2)
+            pairs.emplace_back(board.board(outcome.RemovalOrder[n]),
+                               board.board(outcome.RemovalOrder[n + 1]));
+        return pairs;
+    }
+
+    // The board-image pixel at the middle of a tile's face.
+    std::pair<int, int> Pixel(int tile) const {
+        const Position& p = s().board.tiles[tile];
+        return {s().OriginX + 20 * p.x + 6 * p.z - 46 + 20,
+                s().OriginY + 25 * p.y - 6 * p.z - 59 + 25};
+    }
+
+    void Click(int tile, MouseButton button = MouseButton::Left) {
+        const auto [x, y] = Pixel(tile);
+        game.ButtonDown(button, x, y);
+    }
+
+    // Lets `ms` milliseconds pass in timer steps of 50 ms.
+    void Wait(std::uint32_t ms) {
+        for (std::uint32_t t = 0; t < ms; t += 50) {
+            clock.ticks += 50;
+            game.Temps();
+        }
+    }
+
+    int Count(const std::string& wave) const {
+        return static_cast<int>(std::count(sound.waves.begin(), sound.waves.end(), wave));
+    }
+};
+
+} // namespace zimora::test
