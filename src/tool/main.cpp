@@ -7,6 +7,7 @@
 #include "board/LayoutFiles.h"
 #include "board/Tiles.h"
 #include "platform/Clock.h"
+#include "tool/RenderCommand.h"
 
 #include <charconv>
 #include <cstdio>
@@ -33,6 +34,7 @@ const char* const kMainHelp =
     "  deal LAYOUT [--seed N] [--winnable]   print the tile table of a deal\n"
     "  validate LAYOUT...                    report every problem of each layout\n"
     "  convert IN.shp OUT.lay                write a .shp layout as a .lay file\n"
+    "  render LAYOUT ... --out FILE.png      draw a dealt board as the game shows it\n"
     "\n"
     "Run 'zimora-tool COMMAND --help' for the details of a command.\n";
 
@@ -242,5 +244,7 @@ int main(int argc, char** argv) {
         return Validate(args);
     if (command == "convert")
         return Convert(args);
+    if (command == "render")
+        return RenderCommand(args);
     return UsageError("unknown command " + std::string(command) + "; see 'zimora-tool --help'");
 }

@@ -1,0 +1,238 @@
+#include "render/BoardRenderer.h"
+
+#include "board/Geometry.h"
+#include "board/Tiles.h"
+#include "render/Raster.h"
+#include "render/TilesetLayout.h"
+
+#include <array>
+
+namespace zimora {
+
+namespace {
+
+constexpr QRect kBoardArea(0, 0, kBoardWidth, kBoardHeight);
+constexpr int kPenWidth = 3;
+
+// The shadow pieces a tile receives from a tile of the layer above anchored at (x + dx,
+// y + dy): rows with dy of -2 or -1 lay a band along the upper tile's lower edge, rows with
+// dx of -2 or -1 (and dy of -2..1) a band along its right edge. A cell that matches two rows
+// gets both sets; all pieces are the same grey, so overlaps give the same pixels.
+struct PlacedPiece {
+    ShadowPiece piece;
+    int dx, dy; // from the face origin
+};
+
+struct ShadowRule {
+    int upperX, upperY;
+    int count;
+    std::array<PlacedPiece, 3> pieces;
+};
+
+using enum ShadowPiece;
+
+constexpr std::array<ShadowRule, 16> kShadowRules{{
+    {+1, -2, 2, {{{List3, 20, 0}, {List1, 30, 0}}}},
+    {0, -2, 3, {{{List3, 0, 0}, {Horiz0, 10, 0}, {List1, 30, 0}}}},
+    {-1, -2, 2, {{{Horiz0, 0, 0}, {List4, 20, 0}}}},
+    {-2, -2, 1, {{{List4, 0, 0}}}},
+    {+1, -1, 2, {{{List3, 20, 25}, {List1, 30, 25}}}},
+    {0, -1, 3, {{{List3, 0, 25}, {Horiz0, 10, 25}, {List1, 30, 25}}}},
+    {-1, -1, 2, {{{Horiz0, 0, 25}, {List4, 20, 25}}}},
+    {-2, -1, 1, {{{List4, 0, 25}}}},
+    {-2, +1, 2, {{{List4, 0, 25}, {List5, 0, 35}}}},
+    {-2, 0, 3, {{{List4, 0, 0}, {List2, 0, 10}, {List2, 0, 30}}}},
+    {-2, -1, 3, {{{List5, 0, 0}, {List1, 0, 15}, {List3, 0, 25}}}},
+    {-2, -2, 1, {{{List3, 0, 0}}}},
+    {-1, +1, 2, {{{List4, 20, 25}, {List5, 20, 35}}}},
+    {-1, 0, 3, {{{List4, 20, 0}, {List2, 20, 10}, {List2, 20, 30}}}},
+    {-1, -1, 3, {{{List5, 20, 0}, {List1, 20, 15}, {List3, 20, 25}}}},
+    {-1, -2, 1, {{{List3, 20, 0}}}},
+}};
+
+// The grid cell of a tile's picture; tiles without one (only editor placeholders) use the
+// first cell, whose face the editor covers anyway.
+GridCell CellOf(int tile) {
+    return tile >= 1 && tile <= kTileCount ? PictureCell[TilePicture(tile)] : GridCell{};
+}
+
+QRect RegionRect(const RedrawRegion& region) {
+    return QRect(QPoint(region.left + kRegionShiftX, region.top + kRegionShiftY),
+                 QPoint(region.right + kRegionShiftX - 1, region.bottom + kRegionShiftY - 1));
+}
+
+} // namespace
+
+BoardRenderer::BoardRenderer(const BoardPictures& pictures, const BuiltinPictures& builtins)
+    : pictures_(pictures), builtins_(builtins),
+      BoardBuffer_(kBoardWidth, kBoardHeight, kRasterFormat) {
+    BoardBuffer_.fill(Qt::black);
+}
+
+void BoardRenderer::ColorHighlight(std::int32_t highlight) {
+    switch (highlight) {
+    case HighlightRed:
+        penColour_ = qRgb(255, 0, 0);
+        break;
+    case HighlightGreen:
+        penColour_ = qRgb(0, 128, 0);
+        break;
+    case HighlightBlue:
+        penColour_ = qRgb(0, 0, 255);
+        break;
+    default:
+        break;
+    }
+}
+
+QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) {
+    const QRect clip = region.IsWholeBoard() ? kBoardArea : RegionRect(region) & kBoardArea;
+    if (clip.isEmpty())
+        return clip;
+    Blit(BoardBuffer_, clip.topLeft(), pictures_.BackgroundBuffer(), clip, RasterOp::Copy, clip);
+    // The Clicks field has a drawing of its own; this pass draws tile boards only.
+    if (state.GameMode == ModeClicks)
+        return clip;
+
+    const Board& board = state.board.board;
+    const Position& cursor = state.EditorCursor;
+    for (int z = 1; z <= kLayers; ++z)
+        for (int x = kColumns; x >= 1; --x)
+            for (int y = 1; y <= kRows; ++y) {
+                const int value = board(x, y, z);
+                if ((value >= 1 && value < UndealtMark) ||
+                    (cursor.x == x - 1 && cursor.y == y - 1 && cursor.z == z - 1))
+                    ShowIt(state, x - 1, y - 1, value, z - 1, clip);
+            }
+    return clip;
+}
+
+RedrawRegion BoardRenderer::TileRegion(const GameState& state, int tile, bool withShadows) {
+    const Position& p = state.board.tiles[tile];
+    const int left = CoordX(p.x, p.z, state.OriginX), top = CoordY(p.y, p.z, state.OriginY);
+    return withShadows ? RedrawRegion{left - 16, top - 10, left + 50, top + 66}
+                       : RedrawRegion{left - 6, top, left + 40, top + 56};
+}
+
+QRect BoardRenderer::RedrawTile(const GameState& state, int tile) {
+    return Redraw(state, TileRegion(state, tile, state.Options.Shadows));
+}
+
+QRect BoardRenderer::HLRedrawTile(const GameState& state, int tile) {
+    const RedrawRegion image = TileRegion(state, tile, false);
+    return Redraw(state,
+                  {image.left + kTileEdge, image.top, image.right, image.bottom - kTileEdge});
+}
+
+QRect BoardRenderer::ShowFond() {
+    Blit(BoardBuffer_, QPoint(0, 0), pictures_.BackgroundBuffer(), kBoardArea, RasterOp::Copy,
+         kBoardArea);
+    return kBoardArea;
+}
+
+// Draws the tile `tile` anchored at the zero-based (column, row, layer).
+void BoardRenderer::ShowIt(const GameState& state, int column, int row, int tile, int layer,
+                           const QRect& clip) {
+    const int a = CoordX(column, layer, state.OriginX), b = CoordY(row, layer, state.OriginY);
+    const QRect image(a - kTileEdge, b, kTileWidth, kTileHeight);
+    if (!image.intersects(clip))
+        return;
+    const int x = column + 1, y = row + 1, z = layer + 1;
+    const Mode mode = state.GameMode;
+    const QImage& tileset = pictures_.TilesetImage();
+    const QImage& sheet = pictures_.TileSheet();
+    const QPoint s = mode == ModeEditor ? QPoint(0, 0) : SheetOrigin(CellOf(tile));
+    const Position& cursor = state.EditorCursor;
+
+    // A tile anchored half a tile right and a whole tile down on the same layer was drawn
+    // before this one; the bottom edge stops short of it and closes with the corner piece.
+    if (state.board.board(x + 1, y + 2, z) != 0 ||
+        (cursor.x == column + 1 && cursor.y == row + 2 && cursor.z == layer)) {
+        Blit(BoardBuffer_, image.topLeft(), tileset, kTileMaskTop, RasterOp::And, clip);
+        Blit(BoardBuffer_, image.topLeft(), sheet, QRect(s, QSize(kTileWidth, kFaceHeight)),
+             RasterOp::Or, clip);
+        Blit(BoardBuffer_, QPoint(a - kTileEdge, b + kFaceHeight), sheet,
+             QRect(s + QPoint(0, kFaceHeight), QSize(21, kTileEdge)), RasterOp::Copy, clip);
+        Blit(BoardBuffer_, QPoint(a + 15, b + kFaceHeight), tileset, kMaskCorner, RasterOp::And,
+             clip);
+        Blit(BoardBuffer_, QPoint(a + 15, b + kFaceHeight), sheet,
+             QRect(s + QPoint(kFaceWidth, kFaceHeight), QSize(kTileEdge, kTileEdge)), RasterOp::Or,
+             clip);
+    } else {
+        Blit(BoardBuffer_, image.topLeft(), tileset, kTileMask, RasterOp::And, clip);
+        Blit(BoardBuffer_, image.topLeft(), sheet, QRect(s, QSize(kTileWidth, kTileHeight)),
+             RasterOp::Or, clip);
+    }
+
+    const QPoint face(a, b);
+    const bool faceDown =
+        mode == ModeEditor ||
+        (mode == ModeMemory && tile != state.FirstSelected && tile != state.SecondSelected);
+    if (faceDown) {
+        const bool underCursor = cursor.x == column && cursor.y == row && cursor.z == layer;
+        Blit(BoardBuffer_, face, tileset, underCursor ? kMarkedFace : kBlankFace, RasterOp::Copy,
+             clip);
+        if (mode == ModeMemory && tile == state.HoverTile &&
+            state.Options.Highlight != HighlightColoredTile)
+            DrawHoverRectangle(face, clip);
+    } else if (!state.PathFound) {
+        DrawHighlight(state, tile, face, clip);
+    }
+
+    if (state.Options.Shadows && z <= 4 && x >= 2 && y >= 2)
+        DrawShadows(state, x, y, z, face, clip);
+}
+
+void BoardRenderer::DrawHighlight(const GameState& state, int tile, QPoint face,
+                                  const QRect& clip) {
+    const bool selected = tile == state.FirstSelected || tile == state.SecondSelected;
+    const bool hinted = tile == state.HintTile1 || tile == state.HintTile2;
+    const bool hovered = tile == state.HoverTile;
+    const bool coloured = state.Options.Highlight == HighlightColoredTile;
+    if (selected || hinted || (hovered && coloured)) {
+        if (state.Options.Invert) {
+            Blit(BoardBuffer_, face, builtins_.Filled, builtins_.Filled.rect(), RasterOp::Xor,
+                 clip);
+        } else {
+            const QImage& tileset = pictures_.TilesetImage();
+            const GridCell cell = CellOf(tile);
+            Blit(BoardBuffer_, face, tileset, selected ? kMarkedFace : kHintFace, RasterOp::Copy,
+                 clip);
+            Blit(BoardBuffer_, face, tileset, PictureMaskArea(cell), RasterOp::And, clip);
+            Blit(BoardBuffer_, face, tileset, PictureArea(cell), RasterOp::Or, clip);
+        }
+    }
+    if (hovered && !coloured)
+        DrawHoverRectangle(face, clip);
+}
+
+// The outline of the rectangle (a + 1, b + 1)-(a + 39, b + 49) drawn with the 3-pixel pen,
+// centred on the outline's one-pixel path: a 3-pixel band along the inside of the face.
+void BoardRenderer::DrawHoverRectangle(QPoint face, const QRect& clip) {
+    const QRect band(face, QSize(kFaceWidth, kFaceHeight));
+    FillRect(BoardBuffer_, QRect(band.topLeft(), QSize(kFaceWidth, kPenWidth)), penColour_, clip);
+    FillRect(
+        BoardBuffer_,
+        QRect(QPoint(band.left(), band.bottom() - kPenWidth + 1), QSize(kFaceWidth, kPenWidth)),
+        penColour_, clip);
+    FillRect(BoardBuffer_, QRect(band.topLeft(), QSize(kPenWidth, kFaceHeight)), penColour_, clip);
+    FillRect(BoardBuffer_,
+             QRect(QPoint(band.right() - kPenWidth + 1, band.top()), QSize(kPenWidth, kFaceHeight)),
+             penColour_, clip);
+}
+
+void BoardRenderer::DrawShadows(const GameState& state, int x, int y, int z, QPoint face,
+                                const QRect& clip) {
+    const Board& board = state.board.board;
+    for (const ShadowRule& rule : kShadowRules) {
+        if (board(x + rule.upperX, y + rule.upperY, z + 1) == 0)
+            continue;
+        for (int i = 0; i < rule.count; ++i) {
+            const PlacedPiece& placed = rule.pieces[i];
+            DrawTransparent(BoardBuffer_, face + QPoint(placed.dx, placed.dy),
+                            builtins_.Shadow(placed.piece), qRgb(0, 0, 0), clip);
+        }
+    }
+}
+
+} // namespace zimora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "play/GameState.h"
+#include "render/BoardPictures.h"
+#include "render/BuiltinPictures.h"
+#include "render/RedrawRegion.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace zimora {
+
+// Composes the board image of every tile game but Clicks in BoardBuffer, 704 x 468: the
+// background, then the tiles from the bottom layer up, on each layer from the right column to
+// the left and from the top row down, so that every tile's face hides the left and bottom
+// edges of the tiles drawn before it; each with its highlight and the shadows of the layer
+// above. The window shows BoardBuffer as it is: each redraw returns the rectangle it changed,
+// and a partial redraw never changes a pixel outside its region.
+//
+// The game state is only read. The caller has run the game's end-of-game test and, when the
+// side panel is marked for refresh, redrawn the panel first.
+class BoardRenderer {
+  public:
+    BoardRenderer(const BoardPictures& pictures,
+                  const BuiltinPictures& builtins = BuiltinPictures::Get());
+
+    const QImage& BoardBuffer() const { return BoardBuffer_; }
+
+    // The pen of the hover rectangle: red, dark green or blue for the highlight styles 1, 3
+    // and 4, always 3 pixels wide; any other style keeps the colour it had (black at first).
+    void ColorHighlight(std::int32_t highlight);
+
+    QRect FullRedraw(const GameState& state) { return Redraw(state, kWholeBoard); }
+    QRect Redraw(const GameState& state, const RedrawRegion& region);
+    // The area of a tile's image from its TileTable record, grown by 10 pixels on every side
+    // when shadows are on so that the shadows it casts and receives are refreshed too.
+    QRect RedrawTile(const GameState& state, int tile);
+    // The 40 x 50 face of a tile alone.
+    QRect HLRedrawTile(const GameState& state, int tile);
+    // The background alone, hiding the board (pause, stop, game over).
+    QRect ShowFond();
+
+    // The region RedrawTile and HLRedrawTile compose for a tile, in cell-projection
+    // coordinates.
+    static RedrawRegion TileRegion(const GameState& state, int tile, bool withShadows);
+
+  private:
+    void ShowIt(const GameState& state, int column, int row, int tile, int layer,
+                const QRect& clip);
+    void DrawHighlight(const GameState& state, int tile, QPoint face, const QRect& clip);
+    void DrawHoverRectangle(QPoint face, const QRect& clip);
+    void DrawShadows(const GameState& state, int x, int y, int z, QPoint face, const QRect& clip);
+
+    const BoardPictures& pictures_;
+    const BuiltinPictures& builtins_;
+    QImage BoardBuffer_;
+    QRgb penColour_ = 0xff000000;
+};
+
+} // namespace zimora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+
+#include <array>
+
+namespace zimora {
+
+// The shadow pieces: `ImageList` 0..5 (10 x 20; 0 and 1 are the same picture) and
+// `ImageListHoriz` 0 (20 x 10), grey stipples drawn with black as the transparent colour.
+enum class ShadowPiece { List0, List1, List2, List3, List4, List5, Horiz0 };
+inline constexpr int kShadowPieceCount = 7;
+
+inline constexpr int kGirlCount = 12;
+inline constexpr QRgb kGirlTransparent = 0xff84ff84; // (132, 255, 132)
+inline constexpr int kPanelWidth = 92, kPanelHeight = 472;
+
+// The pictures compiled into the program that the renderer draws with, in its pixel format.
+struct BuiltinPictures {
+    std::array<QImage, kShadowPieceCount> shadows;
+    // 40 x 50 all white, XORed over a face to invert it.
+    QImage Filled;
+    // The side panel's background, 92 x 472.
+    QImage HofPic;
+    // Girls picture 3k + e: character k, expression e; 92 x 166.
+    std::array<QImage, kGirlCount> Girls;
+
+    const QImage& Shadow(ShadowPiece piece) const { return shadows[static_cast<int>(piece)]; }
+
+    // Loads them once; every later call returns the same pictures.
+    static const BuiltinPictures& Get();
+};
+
+} // namespace zimora

@@ -1,0 +1,156 @@
+#include "tool/RenderCommand.h"
+
+#include "board/Deal.h"
+#include "board/LayoutFiles.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "play/GameState.h"
+#include "render/BoardPictures.h"
+#include "render/BoardRenderer.h"
+
+#include <QSaveFile>
+#include <QString>
+
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace zimora {
+
+const char* const kRenderHelp =
+    "Usage: zimora-tool render LAYOUT [--seed N] [--winnable] [--tileset FILE]\n"
+    "                          [--background FILE] [--no-shadows] --out FILE.png\n"
+    "Deals LAYOUT as the game does and writes the 704 x 468 board picture as a PNG file.\n"
+    "  --seed N           deal game number N (no --seed, or N of 0 or less, deals from the\n"
+    "                     clock)\n"
+    "  --winnable         build the deal so that at least one complete solution exists\n"
+    "  --tileset FILE     a tileset bitmap (default: Tilesets/bluepai.bmp beside the program)\n"
+    "  --background FILE  a .bmp or .jpg background, or \"none\" for the plain teal one\n"
+    "                     (default: Backgrounds/andromeda.jpg beside the program)\n"
+    "  --no-shadows       draw no shadows of upper tiles\n"
+    "  --out FILE.png     the picture to write\n";
+
+namespace {
+
+constexpr int kFailure = 2;
+
+int Fail(const std::string& message) {
+    std::cerr << "zimora-tool: " << message << '\n';
+    return kFailure;
+}
+
+Result<LayoutTemplate> ReadLayout(const std::string& path) {
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".shp") == 0)
+        return ReadShpFile(path);
+    Result<LayFile> file = ReadLayFile(path);
+    if (!file)
+        return Result<LayoutTemplate>::Failure(file.error());
+    if (!file->magicMatches)
+        return Result<LayoutTemplate>::Failure("The layout file " + path +
+                                               " cannot be used: its first line is not \"" +
+                                               kLayMagic + "\".");
+    return file->layout;
+}
+
+struct RenderArguments {
+    std::string layout;
+    std::string tileset;
+    std::string background;
+    std::string out;
+    DealOptions deal;
+    bool shadows = true;
+};
+
+// Fills `parsed` from the command line; an empty string on success, else the complaint.
+std::string Parse(const std::vector<std::string_view>& args, RenderArguments& parsed) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool takesValue =
+            arg == "--seed" || arg == "--tileset" || arg == "--background" || arg == "--out";
+        if (takesValue && i + 1 == args.size())
+            return std::string(arg) + " needs a value";
+        if (arg == "--winnable") {
+            parsed.deal.Winnable = true;
+        } else if (arg == "--no-shadows") {
+            parsed.shadows = false;
+        } else if (arg == "--seed") {
+            const std::string_view number = args[++i];
+            std::int32_t seed = 0;
+            const auto [end, error] =
+                std::from_chars(number.data(), number.data() + number.size(), seed);
+            if (error != std::errc() || end != number.data() + number.size())
+                return "--seed needs a whole number from -2147483648 to 2147483647, not \"" +
+                       std::string(number) + "\"";
+            parsed.deal.UseSeed = true;
+            parsed.deal.RandomSeed = seed;
+        } else if (arg == "--tileset") {
+            parsed.tileset = args[++i];
+        } else if (arg == "--background") {
+            parsed.background = args[++i];
+        } else if (arg == "--out") {
+            parsed.out = args[++i];
+        } else if (arg.starts_with("-")) {
+            return "unknown option " + std::string(arg) + " for render";
+        } else if (parsed.layout.empty()) {
+            parsed.layout = arg;
+        } else {
+            return "render takes one layout, not also " + std::string(arg);
+        }
+    }
+    if (parsed.layout.empty())
+        return "render needs a layout file; see 'zimora-tool render --help'";
+    if (parsed.out.empty())
+        return "render needs --out FILE.png";
+    return {};
+}
+
+} // namespace
+
+int RenderCommand(const std::vector<std::string_view>& args) {
+    for (std::string_view arg : args)
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kRenderHelp;
+            return 0;
+        }
+    RenderArguments parsed;
+    if (const std::string problem = Parse(args, parsed); !problem.empty())
+        return Fail(problem);
+    if (parsed.tileset.empty())
+        parsed.tileset = ProgramDir() + "Tilesets/bluepai.bmp";
+    if (parsed.background.empty())
+        parsed.background = ProgramDir() + "Backgrounds/andromeda.jpg";
+
+    const Result<LayoutTemplate> layout = ReadLayout(parsed.layout);
+    if (!layout)
+        return Fail(layout.error());
+
+    BoardPictures pictures;
+    if (const Status loaded = pictures.LoadTileset(parsed.tileset); !loaded)
+        return Fail(loaded.error());
+    if (parsed.background == "none") {
+        pictures.ShowPlainBackground();
+    } else if (const Status loaded = pictures.NouveauFond(parsed.background); !loaded) {
+        return Fail(loaded.error());
+    }
+
+    auto state = std::make_unique<GameState>();
+    RandomGenerator random;
+    SystemClock clock;
+    const DealOutcome outcome = Deal(state->board, *layout, random, clock, parsed.deal);
+    if (outcome.status != DealStatus::Dealt)
+        return Fail(parsed.layout + ": " + DealFailureMessage(outcome.status));
+    state->GameMode = ModeSolitaire;
+    state->Options.Shadows = parsed.shadows;
+
+    BoardRenderer renderer(pictures);
+    renderer.FullRedraw(*state);
+
+    QSaveFile file(QString::fromStdString(parsed.out));
+    if (!file.open(QIODevice::WriteOnly) || !renderer.BoardBuffer().save(&file, "PNG") ||
+        !file.commit())
+        return Fail("Cannot write " + parsed.out + ": " + file.errorString().toStdString() + ".");
+    return 0;
+}
+
+} // namespace zimora

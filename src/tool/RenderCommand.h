@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace zimora {
+
+// zimora-tool render LAYOUT [--seed N] [--winnable] [--tileset FILE] [--background FILE]
+//                    [--no-shadows] --out FILE.png
+// Deals LAYOUT as the game does and writes the 704 x 468 board picture. Returns the exit
+// status: 0 on success, 2 with one line on standard error otherwise.
+int RenderCommand(const std::vector<std::string_view>& args);
+
+extern const char* const kRenderHelp;
+
+} // namespace zimora

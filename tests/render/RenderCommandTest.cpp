@@ -1,0 +1,108 @@
+#include "PictureFixtures.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+
+namespace zimora {
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string err;
+};
+
+// Runs zimora-tool from the build's output folder, capturing its standard error.
+ToolRun Tool(const test::TempFolder& folder, const std::string& arguments) {
+    const std::string errFile = folder.Path("stderr.txt");
+    const std::string command = std::string(ZIMORA_OUTPUT_DIR) + "/zimora-tool " + arguments +
+                                " >/dev/null 2>'" + errFile + "'";
+    const int status = std::system(command.c_str());
+    ToolRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+}
+
+std::string Quoted(const std::string& path) {
+    return "'" + path + "'";
+}
+
+const std::string kTraditional =
+    Quoted(std::string(ZIMORA_SOURCE_DIR) + "/data/Layouts/Traditional.lay");
+
+TEST(RenderCommand, WritesTheBoardPictureOfADeal) {
+    test::TempFolder folder;
+    const std::string out = folder.Path("board.png");
+    const ToolRun run = Tool(folder, "render " + kTraditional + " --seed 7 --out " + Quoted(out));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QImage picture(QString::fromStdString(out));
+    EXPECT_EQ(picture.size(), QSize(704, 468));
+
+    // The same game number draws the same picture; without shadows it differs.
+    const std::string again = folder.Path("again.png");
+    ASSERT_EQ(Tool(folder, "render " + kTraditional + " --seed 7 --out " + Quoted(again)).status,
+              0);
+    EXPECT_EQ(QImage(QString::fromStdString(again)), picture);
+    const std::string flat = folder.Path("flat.png");
+    ASSERT_EQ(
+        Tool(folder, "render " + kTraditional + " --seed 7 --no-shadows --out " + Quoted(flat))
+            .status,
+        0);
+    EXPECT_NE(QImage(QString::fromStdString(flat)), picture);
+}
+
+TEST(RenderCommand, DrawsThePlainBackgroundForNone) {
+    test::TempFolder folder;
+    const std::string out = folder.Path("none.png");
+    ASSERT_EQ(
+        Tool(folder, "render " + kTraditional + " --background none --out " + Quoted(out)).status,
+        0);
+    const QImage picture(QString::fromStdString(out));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(2, 2), qRgb(0, 128, 128));
+}
+
+// Every failure is one line on standard error and a non-zero status, and no picture is left.
+TEST(RenderCommand, ReportsEachProblemInOneLine) {
+    test::TempFolder folder;
+    const std::string small =
+        folder.Write("small.bmp", test::EncodeBmp(test::PatternPicture(100, 100, 4), {.bits = 8}));
+    const std::string out = folder.Path("out.png");
+    const struct {
+        std::string arguments;
+        std::string expected;
+    } cases[] = {
+        {"render --out " + Quoted(out), "needs a layout"},
+        {"render " + kTraditional, "needs --out"},
+        {"render " + kTraditional + " --seed x --out " + Quoted(out), "--seed"},
+        {"render " + kTraditional + " --colour --out " + Quoted(out), "unknown option --colour"},
+        {"render " + Quoted(folder.Path("absent.lay")) + " --out " + Quoted(out), "absent.lay"},
+        {"render " + kTraditional + " --tileset " + Quoted(small) + " --out " + Quoted(out),
+         "at least 369 x 567"},
+        {"render " + kTraditional + " --background " + Quoted(folder.Path("absent.jpg")) +
+             " --out " + Quoted(out),
+         "absent.jpg"},
+        {"render " + kTraditional + " --out " + Quoted(folder.Path("no/such/folder/x.png")),
+         "Cannot write"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = Tool(folder, c.arguments);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(QImage(QString::fromStdString(out)).isNull());
+    }
+}
+
+} // namespace
+} // namespace zimora
