@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace zimora {
+
+class AudioOutput;
+
+// The short wave effects ("select", "noway", "done"), played on one mixer channel so that a
+// new effect cuts off the one still sounding. The program embeds the wave files and hands their
+// bytes to Add; effects never report errors: one that cannot be loaded or played stays silent.
+class WaveEffects {
+  public:
+    explicit WaveEffects(AudioOutput& output);
+    ~WaveEffects();
+    WaveEffects(const WaveEffects&) = delete;
+    WaveEffects& operator=(const WaveEffects&) = delete;
+
+    // Makes the wave file held in `data` playable under `name` (letter case ignored), replacing
+    // an effect of that name. The bytes are copied. False when the output is closed or the bytes
+    // are not a wave file SDL can read.
+    bool Add(std::string_view name, const void* data, std::size_t size);
+
+    // Starts the effect and returns at once; nothing happens while effects are off or for a
+    // name that was never added.
+    void Play(std::string_view name);
+
+    // "Play sound effects": switching off also silences the effect sounding now.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+  private:
+    struct Effect {
+        std::string name;
+        Mix_Chunk* chunk;
+    };
+
+    const AudioOutput& output_;
+    std::vector<Effect> effects_;
+    bool enabled_ = true;
+};
+
+} // namespace zimora

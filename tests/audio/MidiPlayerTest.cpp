@@ -1,0 +1,183 @@
+#include "audio/MidiPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AudioFixtures.h"
+#include "audio/AudioOutput.h"
+#include "audio/WaveEffects.h"
+
+namespace zimora::test {
+namespace {
+
+class Music : public DiskAudio {
+  protected:
+    std::string WritePiece(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        const std::filesystem::path path = dir_ / name;
+        WriteBytes(path, bytes);
+        return path.string();
+    }
+
+    static double Rms(const std::vector<std::int16_t>& samples) {
+        double sum = 0;
+        for (std::int16_t s : samples)
+            sum += double(s) * s;
+        return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+    }
+};
+
+TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
+    const std::string path = WritePiece("short.mid", MidiBuilder::Scale(2, 240)); // 0.5 s
+    std::vector<std::thread::id> notified;
+    {
+        AudioOutput output;
+        ASSERT_TRUE(output.IsOpen()) << output.Error();
+        MidiPlayer player(output);
+        player.OnComplete([&] { notified.push_back(std::this_thread::get_id()); });
+        const Status opened = player.Open(path);
+        ASSERT_TRUE(opened) << opened.error();
+        EXPECT_EQ(player.State(), MusicState::Stopped);
+        EXPECT_EQ(player.StartPosition(), 0);
+        EXPECT_EQ(player.Length(), 2 * 480);
+        EXPECT_EQ(player.Position(), 0);
+
+        ASSERT_TRUE(player.Play());
+        ASSERT_TRUE(WaitUntil([&] {
+            player.Poll();
+            return !notified.empty();
+        }));
+        EXPECT_EQ(player.State(), MusicState::Ended);
+        EXPECT_EQ(player.Position(), player.StartPosition() + player.Length());
+
+        // What the game does at the end of a piece: back to the start, and play again.
+        player.SeekToStart();
+        EXPECT_EQ(player.State(), MusicState::Stopped);
+        EXPECT_EQ(player.Position(), 0);
+        ASSERT_TRUE(player.Play());
+        ASSERT_TRUE(WaitUntil([&] {
+            player.Poll();
+            return notified.size() == 2;
+        }));
+        player.Poll();
+        EXPECT_EQ(notified.size(), 2u);
+    }
+    for (const std::thread::id& id : notified)
+        EXPECT_EQ(id, std::this_thread::get_id());
+    const std::vector<std::int16_t> out = ReadOutput();
+    EXPECT_GT(Rms(out), 100.0);
+    const auto [low, high] = std::minmax_element(out.begin(), out.end());
+    EXPECT_GT(*low, -32768);
+    EXPECT_LT(*high, 32767);
+}
+
+TEST_F(Music, PauseAndStopHoldThePieceInSilence) {
+    const std::string path = WritePiece("long.mid", MidiBuilder::Scale(60, 120)); // 30 s
+    std::vector<std::pair<std::uintmax_t, std::uintmax_t>> held; // output written while held
+    {
+        AudioOutput output;
+        ASSERT_TRUE(output.IsOpen()) << output.Error();
+        MidiPlayer player(output);
+        ASSERT_TRUE(player.Open(path));
+        ASSERT_TRUE(player.Play());
+        ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
+
+        // After the fade-out, the position stands still and the output is silent.
+        auto expectHeld = [&] {
+            ASSERT_TRUE(WaitForOutput(0.2));
+            const long position = player.Position();
+            const std::uintmax_t from = OutputSize();
+            ASSERT_TRUE(WaitForOutput(0.3));
+            held.emplace_back(from, OutputSize());
+            EXPECT_EQ(player.Position(), position);
+        };
+
+        player.PauseOrResume();
+        EXPECT_EQ(player.State(), MusicState::Paused);
+        expectHeld();
+        long position = player.Position();
+        player.PauseOrResume();
+        EXPECT_EQ(player.State(), MusicState::Playing);
+        EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
+
+        player.Stop();
+        EXPECT_EQ(player.State(), MusicState::Stopped);
+        player.PauseOrResume(); // resumes only a paused piece
+        EXPECT_EQ(player.State(), MusicState::Stopped);
+        expectHeld();
+        position = player.Position();
+        ASSERT_TRUE(player.Play());
+        EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
+        EXPECT_LT(player.Position(), player.Length());
+    }
+    const std::vector<std::int16_t> out = ReadOutput();
+    ASSERT_EQ(held.size(), 2u);
+    for (const auto& [from, to] : held) {
+        ASSERT_LE(to / 2, out.size());
+        EXPECT_TRUE(std::all_of(out.begin() + long(from / 2), out.begin() + long(to / 2),
+                                [](std::int16_t s) { return s == 0; }));
+    }
+    EXPECT_GT(Rms(out), 100.0);
+}
+
+TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
+    const std::string good = WritePiece("good.mid", MidiBuilder::Scale(4, 120));
+    const std::string bad = WritePiece("bad.mid", {'h', 'e', 'l', 'l', 'o'});
+    AudioOutput output;
+    ASSERT_TRUE(output.IsOpen()) << output.Error();
+    MidiPlayer player(output);
+    ASSERT_TRUE(player.Open(good));
+    ASSERT_TRUE(player.Play());
+
+    const Status refused = player.Open(bad);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "The music file \"" + bad + "\" cannot be played: not a MIDI file");
+    EXPECT_EQ(player.State(), MusicState::Closed);
+    EXPECT_EQ(player.Length(), 0);
+
+    const std::string missing = (dir_ / "gone.mid").string();
+    const Status gone = player.Open(missing);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error(), "The music file \"" + missing + "\" cannot be read");
+    EXPECT_FALSE(player.Play());
+}
+
+// Without a sound font or a sound device the music fails once, when it is opened, with a
+// reason; everything the timer runs afterwards is silent and quiet.
+TEST_F(Music, NoSoundFontOrNoDeviceFailsOnOpeningAndNowhereElse) {
+    const std::string piece = WritePiece("piece.mid", MidiBuilder::Scale(4, 120));
+    const std::string font = (dir_ / "none.sf2").string();
+    const struct {
+        const char* driver;
+        std::string soundFont;
+        std::string error;
+    } cases[] = {
+        {"disk", font, "The sound font \"" + font + "\" is missing"},
+        {"no-such-driver", MidiPlayer::kDefaultSoundFont, "No sound device ("},
+    };
+    for (const auto& c : cases) {
+        setenv("SDL_AUDIODRIVER", c.driver, 1);
+        AudioOutput output;
+        WaveEffects effects(output);
+        MidiPlayer player(output, c.soundFont);
+        bool notified = false;
+        player.OnComplete([&] { notified = true; });
+
+        const Status opened = player.Open(piece);
+        ASSERT_FALSE(opened) << c.driver;
+        EXPECT_EQ(opened.error().rfind(c.error, 0), 0u) << opened.error();
+        EXPECT_FALSE(player.Play());
+        player.PauseOrResume();
+        player.SeekToStart();
+        player.Stop();
+        player.Poll();
+        player.Close();
+        EXPECT_EQ(player.State(), MusicState::Closed);
+        EXPECT_EQ(player.Position(), 0);
+        EXPECT_EQ(player.Length(), 0);
+        EXPECT_FALSE(notified);
+        effects.Play("done");
+    }
+}
+
+} // namespace
+} // namespace zimora::test

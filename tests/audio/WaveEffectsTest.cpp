@@ -1,0 +1,115 @@
+#include "audio/WaveEffects.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "AudioFixtures.h"
+#include "audio/AudioOutput.h"
+
+namespace zimora::test {
+namespace {
+
+const char* const kEffects[] = {"select", "noway", "done"};
+
+std::filesystem::path WavePath(const std::string& name) {
+    return std::filesystem::path(ZIMORA_SOURCE_DIR) / "src/resources/sounds" / (name + ".wav");
+}
+
+class Effects : public DiskAudio {
+  protected:
+    void AddBuiltIn(WaveEffects& effects) {
+        for (const char* name : kEffects) {
+            const std::vector<std::uint8_t> bytes = ReadBytes(WavePath(name));
+            ASSERT_TRUE(effects.Add(name, bytes.data(), bytes.size())) << name;
+        }
+    }
+
+    // The samples an effect puts into the output: its wave converted by the mixer to the
+    // output's format, which is what the mixer plays at full volume.
+    static std::vector<std::int16_t> Converted(const std::string& name) {
+        const std::vector<std::uint8_t> bytes = ReadBytes(WavePath(name));
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+        EXPECT_NE(chunk, nullptr) << Mix_GetError();
+        if (chunk == nullptr)
+            return {};
+        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+        std::vector<std::int16_t> out(samples, samples + chunk->alen / 2);
+        Mix_FreeChunk(chunk);
+        return out;
+    }
+
+    static bool Contains(const std::vector<std::int16_t>& output,
+                         const std::vector<std::int16_t>& part) {
+        return !part.empty() &&
+               std::search(output.begin(), output.end(), part.begin(), part.end()) != output.end();
+    }
+};
+
+TEST_F(Effects, AnEffectPlaysItsWaveIntoTheOutput) {
+    std::vector<std::int16_t> done;
+    {
+        AudioOutput output;
+        ASSERT_TRUE(output.IsOpen()) << output.Error();
+        WaveEffects effects(output);
+        AddBuiltIn(effects);
+        done = Converted("done");
+        effects.Play("Done");
+        ASSERT_TRUE(WaitForOutput(1.0));
+    }
+    EXPECT_TRUE(Contains(ReadOutput(), done));
+}
+
+TEST_F(Effects, ANewEffectCutsOffTheOneStillSounding) {
+    std::vector<std::int16_t> done, select;
+    {
+        AudioOutput output;
+        ASSERT_TRUE(output.IsOpen()) << output.Error();
+        WaveEffects effects(output);
+        AddBuiltIn(effects);
+        done = Converted("done");
+        select = Converted("select");
+        effects.Play("done");
+        effects.Play("select");
+        ASSERT_TRUE(WaitForOutput(1.0));
+    }
+    const std::vector<std::int16_t> out = ReadOutput();
+    EXPECT_TRUE(Contains(out, select));
+    EXPECT_FALSE(Contains(out, done));
+}
+
+TEST_F(Effects, NothingSoundsWhileEffectsAreOffOrForAnUnknownName) {
+    std::vector<std::int16_t> done, select;
+    {
+        AudioOutput output;
+        ASSERT_TRUE(output.IsOpen()) << output.Error();
+        WaveEffects effects(output);
+        AddBuiltIn(effects);
+        done = Converted("done");
+        select = Converted("select");
+        effects.Play("bell");
+        effects.Play("done");
+        effects.SetEnabled(false); // also silences "done" at once
+        effects.Play("select");
+        ASSERT_TRUE(WaitForOutput(1.0));
+    }
+    const std::vector<std::int16_t> out = ReadOutput();
+    EXPECT_FALSE(Contains(out, done));
+    EXPECT_FALSE(Contains(out, select));
+}
+
+TEST_F(Effects, BytesThatAreNoWaveAreRefused) {
+    AudioOutput output;
+    ASSERT_TRUE(output.IsOpen()) << output.Error();
+    WaveEffects effects(output);
+    const std::vector<std::uint8_t> wave = ReadBytes(WavePath("done"));
+    const std::string text = "RIFF but not a wave at all";
+    EXPECT_FALSE(effects.Add("x", text.data(), text.size()));
+    EXPECT_FALSE(effects.Add("x", wave.data(), 20)); // cut inside the format chunk
+    EXPECT_FALSE(effects.Add("x", nullptr, 0));
+    effects.Play("x");
+}
+
+} // namespace
+} // namespace zimora::test
