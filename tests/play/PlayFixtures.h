@@ -2,6 +2,9 @@
 
 #include "../board/BoardFixtures.h"
 #include "board/Deal.h"
+#include "board/FreeRules.h"
+#include "board/Geometry.h"
+#include "board/Tiles.h"
 #include "play/Game.h"
 
 #include <deque>
@@ -137,6 +140,27 @@ struct PlayFixture {
             clock.ticks += 50;
             game.Temps();
         }
+    }
+
+    // Tiles on the board that are free, or not free, by the standard rule.
+    std::vector<int> Tiles(bool free) const {
+        std::vector<int> tiles;
+        for (int tile = 1; tile <= kTileCount; ++tile)
+            if (TileTable::IsPlaced(s().board.tiles[tile]) &&
+                Dispo(s().board.board, s().board.tiles, tile) == free)
+                tiles.push_back(tile);
+        return tiles;
+    }
+
+    // A tile that is not free and that a click on the middle of its face reaches.
+    int BlockedTile() const {
+        for (const int tile : Tiles(false)) {
+            const auto [x, y] = Pixel(tile);
+            if (WhatTileThere(s().board.board, x - s().OriginX, y - s().OriginY) == tile)
+                return tile;
+        }
+        ADD_FAILURE() << "no blocked tile in sight";
+        return 0;
     }
 
     int Count(const std::string& wave) const {

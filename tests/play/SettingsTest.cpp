@@ -1,0 +1,106 @@
+#include "play/Settings.h"
+#include "PlayFixtures.h"
+#include "platform/Files.h"
+#include "platform/ProfileFile.h"
+
+namespace zimora::test {
+namespace {
+
+ProfileFile Loaded(const std::string& path) {
+    return ProfileFile::Load(path).value();
+}
+
+TEST(Settings, AnEmptyFileGivesTheDefaultsAndTheWriterAllKeysInOrder) {
+    TempFolder dir;
+    const std::string path = dir.Path("Zimora.ini");
+    const GameOptions options = ReadSettings(Loaded(path), 1024);
+    GameOptions expected;
+    expected.PreviousRes = 1024;
+    EXPECT_EQ(options, expected);
+
+    ProfileFile file = Loaded(path);
+    WriteSettings(file, options);
+    ASSERT_TRUE(file.Save().ok());
+    const std::string text = *ReadWholeFile(path, 100000);
+    EXPECT_EQ(
+        text.rfind("[Zimora]\r\nHighlight=3\r\nInvert=0\r\nShowMoves=1\r\nPlayMusic=1\r\n", 0), 0u);
+    EXPECT_NE(text.find("\r\nCurrentPlayer1=Player1\r\nBackground=4\r\nBoardNumber=-1\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\nRandomSeed=0\r\nXPos=0\r\nYPos=0\r\nWPos=0\r\nHPos=0\r\n"
+                        "PreviousRes=1024\r\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 43);
+}
+
+TEST(Settings, ValuesFollowTheRulesAndUnknownKeysStay) {
+    TempFolder dir;
+    const std::string path = dir.Write("Zimora.ini", "[Other]\r\n"
+                                                     "Key=kept\r\n"
+                                                     "[zimora]\r\n"
+                                                     "highlight=0x2\r\n"
+                                                     "Invert=5\r\n"
+                                                     "ShowMoves=no\r\n"
+                                                     "CurrentPlayer1=  Ann  \r\n"
+                                                     "Future=1\r\n"
+                                                     "WPos=77\r\n"
+                                                     "RandomSeed=123\r\n");
+    GameOptions options = ReadSettings(Loaded(path), 800);
+    EXPECT_EQ(options.Highlight, HighlightColoredTile);
+    EXPECT_TRUE(options.Invert);
+    EXPECT_TRUE(options.Moves) << "unreadable: the default";
+    EXPECT_EQ(options.CurrentPlayer1, "Ann");
+    EXPECT_EQ(options.WPos, 0) << "written only";
+    EXPECT_EQ(options.RandomSeed, 123);
+
+    ProfileFile file = Loaded(path);
+    WriteSettings(file, options);
+    ASSERT_TRUE(file.Save().ok());
+    const std::string written = *ReadWholeFile(path, 100000);
+    EXPECT_EQ(written.rfind("[Other]\r\nKey=kept\r\n[zimora]\r\nhighlight=2\r\nInvert=1\r\n"
+                            "ShowMoves=1\r\nCurrentPlayer1=  Ann  \r\nFuture=1\r\n",
+                            0),
+              0u);
+
+    ProfileFile again = Loaded(path);
+    WriteSettings(again, ReadSettings(again, 800));
+    ASSERT_TRUE(again.Save().ok());
+    EXPECT_EQ(*ReadWholeFile(path, 100000), written) << "load and save change no byte";
+
+    for (const char* bad : {"abc", "7", "-1"}) {
+        const std::string other =
+            dir.Write("Bad.ini", std::string("[Zimora]\r\nHighlight=") + bad + "\r\n");
+        EXPECT_EQ(ReadSettings(Loaded(other), 800).Highlight, HighlightGreen) << bad;
+    }
+}
+
+TEST(Settings, TheLayoutPlayedBeforeAnotherGameIsSaved) {
+    PlayFixture f;
+    f.game.LoadLayoutItem(2);
+    EXPECT_EQ(f.game.SettingsToSave().BoardNumber, 2);
+    GameState& s = f.game.MutableState();
+    s.PreviousLayoutNumber = s.BoardNumber;
+    s.BoardNumber = kMemoryHardColumn;
+    EXPECT_EQ(f.game.SettingsToSave().BoardNumber, 2);
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_EQ(s.BoardNumber, 2) << "a solitaire start returns to the checked layout";
+}
+
+TEST(Settings, EveryMenuOptionIsNamedOnce) {
+    std::vector<std::string> keys, items;
+    for (const OptionKey& entry : kOptionTable) {
+        keys.emplace_back(entry.key);
+        if (entry.type == OptionType::Bool) {
+            items.emplace_back(entry.item);
+            EXPECT_NE(std::string(entry.caption), "") << entry.key;
+            EXPECT_EQ(FindOption(entry.flag), &entry);
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    std::sort(items.begin(), items.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+    EXPECT_EQ(std::adjacent_find(items.begin(), items.end()), items.end());
+    EXPECT_EQ(items.size(), 28u);
+}
+
+} // namespace
+} // namespace zimora::test

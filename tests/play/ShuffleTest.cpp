@@ -1,0 +1,99 @@
+#include "PlayFixtures.h"
+
+namespace zimora::test {
+namespace {
+
+Board Occupancy(const BoardState& state) {
+    Board occupied;
+    for (int z = 1; z <= kLayers; ++z)
+        for (int y = 1; y <= kRows; ++y)
+            for (int x = 1; x <= kColumns; ++x)
+                occupied(x, y, z) = state.board(x, y, z) != 0;
+    return occupied;
+}
+
+void ExpectConsistent(const BoardState& state) {
+    for (int tile = 1; tile <= state.TileCount; ++tile)
+        if (TileTable::IsPlaced(state.tiles[tile])) {
+            ASSERT_EQ(state.board(state.tiles[tile]), tile);
+        }
+}
+
+TEST(Shuffle, ReportsTheNewMovesAndChargesTenSecondsEach) {
+    for (const bool winnable : {true, false}) {
+        PlayFixture f;
+        f.StartSpecific(41);
+        f.game.MutableState().Options.Shuffable = winnable;
+        const auto [a, b] = f.Solution(41)[0];
+        f.Click(a);
+        f.Click(b);
+        f.Wait(50);
+        f.game.Hint();
+        f.Click(f.Tiles(true)[0]);
+        const Board occupied = Occupancy(f.s().board);
+        f.game.Shuffle1Click();
+        const int moves = f.s().scan.MoveCount;
+        ASSERT_GE(moves, 2) << winnable;
+        EXPECT_EQ(f.s().StatusMessage,
+                  "Tiles shuffled. " + std::to_string(moves) + " new moves found.");
+        EXPECT_EQ(f.s().MalusSeconds, 40 + 10 * moves);
+        EXPECT_EQ(f.s().HintTile1, 0);
+        EXPECT_EQ(f.s().FirstSelected, 0);
+        EXPECT_EQ(Occupancy(f.s().board), occupied);
+        EXPECT_EQ(f.s().board.TilesLeft, 142);
+        ExpectConsistent(f.s().board);
+    }
+}
+
+TEST(Shuffle, MessagesForOneMoveAndForNone) {
+    PlayFixture f;
+    f.StartSpecific(41);
+    GameState& s = f.game.MutableState();
+    s.board = BoardWith({{1, 10, 10, 1}, {2, 20, 10, 1}});
+    s.board.TileCount = 144;
+    f.game.Shuffle1Click();
+    EXPECT_EQ(s.StatusMessage, "Tiles shuffled. 1 new move found.");
+    EXPECT_EQ(s.MalusSeconds, 10);
+    ExpectConsistent(s.board);
+
+    // Two tiles of different faces, as only a hand-made board can hold: no exchange helps.
+    s.board = BoardWith({{1, 10, 10, 1}, {5, 20, 10, 1}});
+    s.board.TileCount = 144;
+    s.Options.Shuffable = false;
+    f.game.Shuffle1Click();
+    EXPECT_EQ(s.StatusMessage, "No moves found. Try to press Back a few times.");
+    EXPECT_EQ(s.MalusSeconds, 10) << "a shuffle with no move costs nothing";
+}
+
+TEST(Shuffle, OnlyTheTileGamesShuffleAndOnlySolitairePays) {
+    PlayFixture f;
+    f.StartSpecific(41);
+    f.game.TwoPlayers();
+    f.game.Shuffle1Click();
+    EXPECT_EQ(f.s().StatusMessage.rfind("Tiles shuffled. ", 0), 0u);
+    EXPECT_EQ(f.s().MalusSeconds, 0);
+
+    f.game.IM(ModeRivers);
+    f.game.ShowStatus("before");
+    f.clock.time.millisecond += 1; // a winnable shuffle is seeded from the time of day
+    const BoardState before = f.s().board;
+    f.game.Shuffle1Click();
+    EXPECT_EQ(f.s().StatusMessage, "before") << "no message in Rivers";
+    EXPECT_EQ(f.s().MalusSeconds, 0);
+    EXPECT_NE(f.s().board, before);
+
+    for (const Mode mode : {ModeMemory, ModeClicks, ModeEditor, ModeStopped}) {
+        f.game.IM(mode);
+        const BoardState board = f.s().board;
+        f.game.Shuffle1Click();
+        EXPECT_EQ(f.s().board, board) << static_cast<int>(mode);
+    }
+    f.game.IM(ModeSolitaire);
+    f.game.MutableState().GameFinished = true;
+    const BoardState board = f.s().board;
+    f.game.Shuffle1Click();
+    EXPECT_EQ(f.s().board, board) << "a finished game is not shuffled";
+}
+
+} // namespace
+} // namespace zimora::test
