@@ -289,3 +289,62 @@ TEST(GameFlow, ALayoutFileThatCannotBeReadLeavesTheCurrentLayout) {
 
 } // namespace
 } // namespace zimora::test
+
+namespace zimora::test {
+namespace {
+
+TEST(GameFlow, AnimatedDealsDrawEachTileUnlessTheGameIsSpecific) {
+    PlayFixture f;
+    f.game.ToggleOption(&GameOptions::Animate);
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
+    EXPECT_EQ(f.view.repaints, 144);
+    f.StartSpecific(5, false);
+    EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
+
+    f.game.MutableState().Options.Winnable = true;
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_EQ(f.view.repaints, 144 + 72) << "a winnable deal is drawn pair by pair";
+}
+
+TEST(GameFlow, ABoardClearedJustBeforeAPauseEndsWhenTheGameResumes) {
+    PlayFixture f;
+    f.game.MutableState().Options.EnableHall = false;
+    f.StartSpecific(5);
+    f.Wait(2000);
+    for (const auto& [a, b] : f.Solution(5)) {
+        f.Click(a);
+        f.Click(b);
+    }
+    f.game.FormDeactivate();
+    f.Wait(1000);
+    EXPECT_EQ(f.s().GameMode, ModePaused);
+    EXPECT_NE(f.s().StatusMessage, "Congratulations !! You WON !") << "nothing ends while paused";
+    f.game.FormActivate();
+    EXPECT_EQ(f.s().GameMode, ModeGameOver);
+    EXPECT_EQ(f.s().StatusMessage, "Congratulations !! You WON !");
+}
+
+TEST(GameFlow, TheFirstShowingStartsAGameWhenAsked) {
+    FakeClock clock;
+    RecordingView view;
+    ScriptedQuestions questions;
+    RecordingSound sound;
+    Game game(clock, view, questions, sound);
+    GameOptions options;
+    options.StartupGame = true;
+    options.BoardNumber = -1;
+    game.SetOptions(options);
+    ASSERT_TRUE(game.LoadLayoutList(SourcePath("data/")));
+    game.LoadCurrentLayoutAtStartup();
+    EXPECT_EQ(game.State().GameMode, ModeNone);
+    EXPECT_EQ(game.State().StatusMessage, kTitleMessage);
+    EXPECT_EQ(game.State().LayoutName, "Traditional");
+    game.FormShow();
+    EXPECT_EQ(game.State().GameMode, ModeSolitaire);
+    EXPECT_EQ(game.State().StatusMessage, kTitleMessage) << "still appearing, not replaced";
+    EXPECT_TRUE(sound.waves.empty());
+}
+
+} // namespace
+} // namespace zimora::test
