@@ -29,7 +29,7 @@ def sakura():
                    "3*2 1*2 3*2 4*2 | 3*2 3 1 7,*4 | 6*2 7*2 1'*2 7*2 | 6*2 7 6 4*4 | "
                    "3*2 1*2 3*2 4*2 | 3*2 3 1 7,*4 | 6*2 6*2 7*4 | 6*2 6*2 7*4 | "
                    "3*2 4*2 7 6 4*2 | 3*8", 60)
-    chart = ("Am | Am Esus | F | Dm | Am | E5 | F | Dm | Am | E5 | Am | Am Esus | "
+    chart = ("Am Esus | Am Esus | F | Dm | Am | E5 | F | Dm | Am | E5 | Am Esus | Am Esus | "
              "Dm F | E5")
     ending = s.tune("6*2 6*2 7*4 | 6*2 6*2 7*4 | 3*2 4*2 7 6 4*2 | 3*8", 60)
 
@@ -98,7 +98,7 @@ def jasmine_flower():
     ]
     charts = [
         "G | Em | Cadd9 | G", "G | Em | Cadd9 | G", "G | Em | C | G",
-        "Em | D | C | G", "Em | Am7 | C | D", "Em | G | Am7 | Gadd9/D",
+        "Em | D | C | G", "Em | Am7 | C | Dsus", "Em | G | Am7 | Gadd9/D",
     ]
     verse = s.tune(" | ".join(lines), tonic)
     chart = " | ".join(charts)
@@ -173,7 +173,7 @@ def arirang():
     a2 = "5,*3 6, 5, 6, | 1*3 2 1 2 | 3 2 1 6, 5, 6, | 1*6"
     b = "5*3 3 5*2 | 6*2 5 3 2*2 | 3*2 2 1 6, 1 | 2*6"
     verse = s.tune(" | ".join([a1, a2, b, a2]), tonic)
-    chart = "G | C | Em | D | G | C | Em D | G | Em | Am7 | Em | D | G | C | Em D | G"
+    chart = "G | C | Em | D | G | C | Em D | G | Em | Am7 | Em | D | G | Em7 | Em D | G"
     bar = s.bar
     janggu = {"low_conga": "X...o.", "open_conga": "..x..x"}
     janggu_full = {"low_conga": "X...x.", "open_conga": "..x.xx", "low_wood": "x.....",
@@ -246,7 +246,7 @@ def kojo_no_tsuki():
     first_half = s.tune(" | ".join([line1, line2]), tonic)
     second_half = s.tune(" | ".join([line3, line2]), tonic)
     chart1 = "Dm | Bb | Gm | A5 | Dm | Bb | Gm A5 | Dm"
-    chart2 = "Bb | Gm | Gm7 | Asus A5 | Dm | Bb | Gm A5 | Dm"
+    chart2 = "Bb | Gm Dm | Gm7 | Asus A5 | Dm | Bb | Gm A5 | Dm"
     chart = chart1 + " | " + chart2
     bar = s.bar
     harp_pattern = [0, 1, 2, 3, 4, 3, 2, 1]
@@ -314,7 +314,7 @@ def night():
     b = ("5*4 6*2 5*2 | 3*6 2*2 | 3*4 5*2 3*2 | 2*4 1*2 6,*2 | "
          "1*4 2*2 3*2 | 5*3 3 2*4 | 1*3 2 6,*2 5,*2 | 6,*8")
     chart_a = "Dm7 | F | Gm7 | Csus2 | Dm7 | F6 | Am7 | Gm9"
-    chart_b = "Bbmaj7 | F | Am7 | Gm7 | Bbmaj7 | C6 | Gm7 Csus2 | Dmadd9"
+    chart_b = "Bbmaj7 | F | Dm7 | Gm7 | Bbmaj7 | C6 | Gm7 Csus2 | Dmadd9"
     chart = chart_a + " | " + chart_b
     bar = s.bar
     turning = [0, 2, 4, 3, 5, 3, 4, 2]
@@ -383,7 +383,7 @@ def lanterns():
          "1 2 3*2 5*2 3*2 | 2*2 1 2 3*4 | 6, 1 2 3 2*2 1 6, | 1*6 0*2")
     b = ("5*2 5 6 1'*2 6*2 | 5*2 3 5 6*4 | 1'*2 6 5 3*2 5*2 | 2*6 0*2 | "
          "3*2 3 5 6*2 5 3 | 2*2 3 2 1*2 6,*2 | 5,*2 6, 1 2 3 2 1 | 1*6 0*2")
-    chart_a = "C | Am7 | F C | G | C | Dm7 | Am7 G | C"
+    chart_a = "C | Am7 | F C | G | C | Dm7 Am7 | Am7 G | C"
     chart_b = "C | Am7 | F C | G | Am7 | Dm7 | F G | C"
     chart = chart_a + " | " + chart_b
     verse = s.tune(a + " | " + b, tonic)
