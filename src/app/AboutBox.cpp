@@ -1,0 +1,138 @@
+#include "app/AboutBox.h"
+
+#include "app/AppResources.h"
+#include "app/BuildSettings.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace zimora {
+
+namespace {
+
+// The panel `AboutPanel` with the picture stretched over it and the title drawn twice, a grey
+// copy behind a red one, for a raised look.
+class AboutPanel : public QFrame {
+  public:
+    AboutPanel(const QImage* background, QWidget* parent)
+        : QFrame(parent), background_(background) {
+        setObjectName("AboutPanel");
+        setFrameStyle(QFrame::Panel | QFrame::Raised);
+        setLineWidth(2);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            if (background_ != nullptr && !background_->isNull())
+                painter.drawImage(contentsRect(), *background_);
+            else
+                painter.fillRect(contentsRect(), palette().window());
+            painter.setFont(PixelFont("Courier New", 32, true, true));
+            const int ascent = painter.fontMetrics().ascent();
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawText(102, 17 + ascent, "ZIMORA 6.0");
+            painter.setPen(QColor(255, 0, 0));
+            painter.drawText(100, 15 + ascent, "ZIMORA 6.0");
+        }
+        QFrame::paintEvent(event);
+    }
+
+  private:
+    const QImage* background_;
+};
+
+QLabel* Transparent(QLabel* label, QFont font) {
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+UrlLabel::UrlLabel(const QString& target, QWidget* parent)
+    : QLabel(target, parent), target_(target) {
+    setTextFormat(Qt::PlainText);
+    QFont font = PixelFont("MS Sans Serif", 12);
+    font.setUnderline(true);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    setPalette(palette);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(target);
+}
+
+void UrlLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    // Nothing is reported when no program takes the link.
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        QDesktopServices::openUrl(QUrl(target_));
+}
+
+TAboutBox::TAboutBox(const QImage* background, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName("TAboutBox");
+    setWindowTitle("About Zimora ");
+    setFont(PixelFont("MS Sans Serif", 11));
+    setFixedSize(kWidth, kHeight);
+
+    auto* panel = new AboutPanel(background, this);
+    panel->setGeometry(16, 16, 393, 393);
+
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(22, 70, 18, 16);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(1, 1);
+
+    const QFont roleFont = PixelFont("MS Sans Serif", 12, true);
+    const QFont textFont = PixelFont("MS Sans Serif", 12);
+    const std::pair<const char*, const char*> credits[] = {
+        {"Created by", build::kCreditCreated},
+        {"Music by", build::kCreditMusic},
+        {"Girls by", build::kCreditGirls},
+        {"Moral support", build::kCreditSupport},
+        {"Inspiration :", build::kCreditInspiration},
+    };
+    int row = 0;
+    for (const auto& [role, text] : credits) {
+        auto* roleLabel = Transparent(new QLabel(role, panel), roleFont);
+        roleLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        grid->addWidget(roleLabel, row, 0);
+        grid->addWidget(Transparent(new QLabel(QString::fromUtf8(text), panel), textFont), row, 1);
+        ++row;
+    }
+    grid->setRowMinimumHeight(row++, 14);
+
+    const char* targets[] = {build::kLinkWeb1, build::kLinkWeb2, build::kLinkMail1,
+                             build::kLinkMail2, build::kLinkMail3};
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+        links_[i] = new UrlLabel(QString::fromUtf8(targets[i]), panel);
+        links_[i]->setObjectName(QStringLiteral("UrlLabel%1").arg(i + 1));
+        grid->addWidget(links_[i], row++, 0, 1, 2, Qt::AlignHCenter);
+    }
+    grid->setRowStretch(row, 1);
+
+    ok_ = new QPushButton(BuiltinIcon("button_return"), "OK", this);
+    ok_->setObjectName("BitBtn1");
+    ok_->setFont(PixelFont("Arial", 13, true));
+    ok_->setGeometry(176, 419, 75, 25);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - kWidth) / 2, area.top() + (area.height() - kHeight) / 2);
+    }
+}
+
+} // namespace zimora

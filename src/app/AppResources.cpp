@@ -1,0 +1,41 @@
+#include "app/AppResources.h"
+
+#include <QResource>
+
+// Q_INIT_RESOURCE declares a global function, so it must be used outside every namespace.
+static void InitZimoraQrc() {
+    Q_INIT_RESOURCE(zimora);
+}
+
+namespace zimora {
+
+void InitAppResources() {
+    InitZimoraQrc();
+}
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions("Courier New", {"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
+    QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
+    QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
+}
+
+QPixmap BuiltinPixmap(const QString& name) {
+    return QPixmap(QStringLiteral(":/images/") + name + QStringLiteral(".png"));
+}
+
+QIcon BuiltinIcon(const QString& name) {
+    return QIcon(BuiltinPixmap(name));
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace zimora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace zimora {
+
+// Makes the pictures and sounds compiled into the program reachable under ":/images/" and
+// ":/sounds/". Call once, before the first window is built.
+void InitAppResources();
+
+// The window's fonts carry the names of the classic Windows faces; these map each one to the
+// metric-compatible or look-alike face installed with the game.
+void InstallFontSubstitutes();
+
+// A built-in picture by its file name without ".png", e.g. "button_new".
+QPixmap BuiltinPixmap(const QString& name);
+QIcon BuiltinIcon(const QString& name);
+
+// A font sized in pixels, as every size of the window's design is given.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+} // namespace zimora

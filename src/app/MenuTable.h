@@ -1,0 +1,255 @@
+#pragma once
+
+#include "play/Options.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace zimora {
+
+// What a menu item, toolbar button or welcome-panel button runs.
+enum class Command : std::uint8_t {
+    RandomSolitaireGame1,
+    NewRandomSpecificGame1,
+    NewSpecificGame1,
+    TwoPlayers,
+    RiversEasy,
+    RiversHard,
+    MemoryEasy,
+    MemoryHard,
+    MahJonggClicks,
+    Exit1,
+    Back,
+    Hint,
+    Pause,
+    Shuffle,
+    Stop,
+    Restart,
+    PlayerName,
+    RandomSeed,
+    ToggleOption, // inverts the boolean option of the entry
+    Highlight,    // the highlight style in the entry's value
+    Background,   // the background number of the settings file in the entry's value
+    Tileset,      // the tileset number of the settings file in the entry's value
+    SelectLayout,
+    CreateLayout,
+    EditLayout,
+    Contents,
+    WhatsNew,
+    French,
+    ViewTiles,
+    HallOfFame,
+    About,
+    // toolbar only
+    NewGame,
+    SetMusic,
+};
+
+// One line of a drop-down menu; an entry without `item` is a separator. A toggle takes its
+// caption and shortcut from the option table, so that menus and settings cannot drift apart.
+struct MenuEntry {
+    const char* item = nullptr;
+    const char* caption = nullptr;
+    const char* shortcut = "";
+    Command command = Command::Exit1;
+    bool GameOptions::*option = nullptr;
+    int value = 0;
+};
+
+struct MenuSpec {
+    const char* name;
+    const char* caption;
+    std::span<const MenuEntry> entries;
+};
+
+namespace menu_table {
+
+constexpr MenuEntry Separator() {
+    return {};
+}
+constexpr MenuEntry Item(const char* item, const char* caption, const char* shortcut,
+                         Command command, int value = 0) {
+    return {item, caption, shortcut, command, nullptr, value};
+}
+constexpr MenuEntry Toggle(bool GameOptions::*option) {
+    const OptionKey* key = FindOption(option);
+    return {key->item, key->caption, key->shortcut, Command::ToggleOption, option, 0};
+}
+constexpr MenuEntry Highlight(int index) {
+    const HighlightItem& h = kHighlightItems[index];
+    return {h.item, h.caption, "", Command::Highlight, nullptr, h.style};
+}
+
+using C = Command;
+using O = GameOptions;
+
+inline constexpr MenuEntry kNew[] = {
+    Item("RandomSolitaireGame1", "Mah-Jongg Solitaire (Fully Random Game)", "F2",
+         C::RandomSolitaireGame1),
+    Item("NewRandomSpecificGame1", "Mah-Jongg Solitaire (Random Specific Game)", "",
+         C::NewRandomSpecificGame1),
+    Item("NewSpecificGame1", "Mah-Jongg Solitaire (Specific Game)", "", C::NewSpecificGame1),
+    Separator(),
+    Item("MahJonggSolitaire2PlayerSingleComputer1", "Mah-Jongg Solitaire (2-Player Game)",
+         "Shift+F2", C::TwoPlayers),
+    Separator(),
+    Item("NewArcadeMahjonggGame1", "Mah-Jongg Rivers (Easy)", "F3", C::RiversEasy),
+    Item("MahJonggRiversNewGameHard1", "Mah-Jongg Rivers (Hard)", "Shift+F3", C::RiversHard),
+    Separator(),
+    Item("MahJonggMemoryNewGame1", "Mah-Jongg Memory (Easy)", "F4", C::MemoryEasy),
+    Item("MahJonggMemoryNewGameHard1", "Mah-Jongg Memory (Hard)", "Shift+F4", C::MemoryHard),
+    Separator(),
+    Item("MahJonggClicks1", "Mah-Jongg Clicks", "F5", C::MahJonggClicks),
+    Separator(),
+    Item("Exit1", "E&xit", "Ctrl+C", C::Exit1),
+};
+
+inline constexpr MenuEntry kPlay[] = {
+    Item("Undo1", "&Back", "Ctrl+Z", C::Back),
+    Item("GiveHint", "&Hint", "Ctrl+H", C::Hint),
+    Separator(),
+    Item("Pause1", "&Pause", "F12", C::Pause),
+    Item("Shuffle1", "Shu&ffle", "Ctrl+S", C::Shuffle),
+    Item("Stoppe", "&Stop", "Ctrl+X", C::Stop),
+    Item("Restart1", "&Restart", "Ctrl+R", C::Restart),
+    Separator(),
+    Item("Changeplayername", "&Player Name", "", C::PlayerName),
+    Item("RandomSeed1", "Random Seed", "", C::RandomSeed),
+    Toggle(&O::Vertical),
+};
+
+inline constexpr MenuEntry kView[] = {
+    Toggle(&O::Invert),
+    Separator(),
+    Toggle(&O::CoolMenu),
+    Toggle(&O::CoolMouse),
+    Toggle(&O::CoolToolbar),
+    Toggle(&O::FlatButtons),
+    Toggle(&O::CoolStatus),
+    Separator(),
+    Toggle(&O::ShowTime),
+    Toggle(&O::Moves),
+    Separator(),
+    Toggle(&O::ShowHallFame),
+    Toggle(&O::ShowTitle),
+    Toggle(&O::ShowGirls),
+    Toggle(&O::ShowToolbar),
+};
+
+inline constexpr MenuEntry kHighlight[] = {
+    Highlight(0),
+    Separator(),
+    Highlight(1),
+    Highlight(2),
+    Highlight(3),
+    Separator(),
+    Highlight(4),
+    Separator(),
+    Toggle(&O::ShowCurrentTile),
+    Toggle(&O::OnlyPossibleMoves),
+};
+
+inline constexpr MenuEntry kConfiguration[] = {
+    Toggle(&O::Winnable),
+    Toggle(&O::Shuffable),
+    Separator(),
+    Toggle(&O::EnableHall),
+    Toggle(&O::Shadows),
+    Toggle(&O::StartupGame),
+    Toggle(&O::Res800),
+    Separator(),
+    Toggle(&O::Animate),
+    Toggle(&O::AnimateTileRivers),
+    Toggle(&O::AnimateClicks),
+    Separator(),
+    Toggle(&O::StartMusic),
+    Toggle(&O::PlaySounds),
+    Toggle(&O::PlayMusic),
+};
+
+// Background and tileset items carry the number the settings file stores for them.
+inline constexpr MenuEntry kBackground[] = {
+    Item("LoadBackground", "Load from disk", "", C::Background, 3),
+    Separator(),
+    Item("None1", "None", "", C::Background, 2),
+    Item("Dragons1", "&Dragons", "", C::Background, 1),
+    Item("Andromeda", "Andromeda", "", C::Background, 4),
+    Item("Kanji1", "&Kanji (classic)", "", C::Background, 0),
+    Item("Catpats", "Catpats", "", C::Background, 5),
+};
+
+inline constexpr MenuEntry kTileset[] = {
+    Item("Load1", "Load from disk", "", C::Tileset, 0),
+    Separator(),
+    Item("MahJongg1", "Orange borders", "", C::Tileset, 1),
+    Item("MahJongg2", "Dark borders", "", C::Tileset, 2),
+    Item("MahJongg3", "Blue borders", "", C::Tileset, 3),
+    Item("Lowcolor1", "Few Colors", "", C::Tileset, 4),
+};
+
+// The layouts found at start-up follow the separator.
+inline constexpr MenuEntry kLayout[] = {
+    Item("SelectLayout1", "Select Layout", "", C::SelectLayout),
+    Item("CreateLayout1", "Create Layout", "", C::CreateLayout),
+    Item("Editlayout1", "Edit Layout", "", C::EditLayout),
+    Separator(),
+};
+
+// The music pieces found at start-up follow the separator.
+inline constexpr MenuEntry kMusic[] = {
+    Toggle(&O::RandomMusic),
+    Separator(),
+};
+
+inline constexpr MenuEntry kHelp[] = {
+    Item("Contents1", "&Contents", "F1", C::Contents),
+    Item("WhatsNew1", "What's New", "", C::WhatsNew),
+    Item("French1", "French Help", "", C::French),
+    Item("ViewTiles1", "View Tiles", "", C::ViewTiles),
+    Separator(),
+    Item("Halloffame1", "&Hall of Fame", "F10", C::HallOfFame),
+    Item("About1", "&About...", "F11", C::About),
+};
+
+} // namespace menu_table
+
+// The main menu VO, menus in order from the left.
+inline constexpr std::array<MenuSpec, 10> kMainMenu{{
+    {"NewMenu", "New", menu_table::kNew},
+    {"PlayMenu", "&Play", menu_table::kPlay},
+    {"ViewMenu", "View", menu_table::kView},
+    {"HighlightMenu", "&Highlight", menu_table::kHighlight},
+    {"ConfigurationMenu", "&Configuration", menu_table::kConfiguration},
+    {"BackgroundMenu", "&Background", menu_table::kBackground},
+    {"TilesetMenu", "Tileset", menu_table::kTileset},
+    {"LayoutMenu", "&Layout", menu_table::kLayout},
+    {"MusicMenu", "M&usic", menu_table::kMusic},
+    {"HelpMenu", "&Help", menu_table::kHelp},
+}};
+
+// Menu items that show the picture of a toolbar button beside their caption.
+struct MenuPicture {
+    const char* item;
+    const char* picture;
+};
+
+inline constexpr std::array<MenuPicture, 15> kMenuPictures{{
+    {"RandomSolitaireGame1", "button_new"},
+    {"MahJonggSolitaire2PlayerSingleComputer1", "button_new"},
+    {"NewArcadeMahjonggGame1", "button_new"},
+    {"MahJonggRiversNewGameHard1", "button_new"},
+    {"MahJonggMemoryNewGame1", "button_new"},
+    {"MahJonggMemoryNewGameHard1", "button_new"},
+    {"MahJonggClicks1", "button_new"},
+    {"Undo1", "button_back"},
+    {"GiveHint", "button_hint"},
+    {"Shuffle1", "button_shuffle"},
+    {"Pause1", "button_pause"},
+    {"About1", "button_about"},
+    {"Halloffame1", "button_hall"},
+    {"Exit1", "button_exit"},
+    {"SelectLayout1", "button_layout"},
+}};
+
+} // namespace zimora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSplashScreen>
+
+namespace zimora {
+
+// The splash window TSplash: the built-in splash picture, borderless, centred on the screen,
+// painted at once so that it shows while the main window is being built.
+class TSplash : public QSplashScreen {
+    Q_OBJECT
+  public:
+    TSplash();
+};
+
+} // namespace zimora

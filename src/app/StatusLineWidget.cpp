@@ -1,0 +1,100 @@
+#include "app/StatusLineWidget.h"
+
+#include "app/AppResources.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace zimora {
+
+namespace {
+
+QLabel* ValueField(const char* name, int width, QWidget* parent) {
+    auto* field = new QLabel(parent);
+    field->setObjectName(name);
+    field->setFont(PixelFont("Times New Roman", 15, true));
+    field->setTextFormat(Qt::PlainText);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setAlignment(width > 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    field->setAutoFillBackground(true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Window, QColor(250, 248, 240));
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    field->setPalette(palette);
+    if (width > 0)
+        field->setFixedWidth(width);
+    else
+        field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    field->setMargin(width > 0 ? 0 : 2);
+    return field;
+}
+
+} // namespace
+
+CaptionPanel::CaptionPanel(const QString& caption, int width, QWidget* parent)
+    : QLabel(caption, parent) {
+    setFont(PixelFont("Arial", 13, true));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAlignment(Qt::AlignCenter);
+    setFixedWidth(width);
+}
+
+void CaptionPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName("LigneStatus");
+    setFixedHeight(kHeight);
+    // The line sits on the window's black ground; it keeps the desktop's own colours.
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    const QPalette desktop = QApplication::palette();
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Light, QPalette::Midlight,
+          QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        palette.setColor(role, desktop.color(role));
+    setPalette(palette);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(1);
+
+    auto* tilesPanel = new CaptionPanel("Tiles", 42, this);
+    tilesPanel->setObjectName("TilesLeftPanel");
+    tilesLeft_ = ValueField("TilesLeftLine", 38, this);
+    movesPanel_ = new CaptionPanel("Moves left", 78, this);
+    movesPanel_->setObjectName("MovesLeftPanel");
+    movesPanel_->setCursor(Qt::PointingHandCursor);
+    movesPanel_->setToolTip("Show or hide the moves left");
+    movesLeft_ = ValueField("MovesLeftLine", 38, this);
+    timePanel_ = new CaptionPanel("Time", 42, this);
+    timePanel_->setObjectName("TimePanel");
+    timePanel_->setCursor(Qt::PointingHandCursor);
+    timePanel_->setToolTip("Show or hide the time");
+    time_ = ValueField("TimeLine", 54, this);
+    auto* statusPanel = new CaptionPanel("Status", 52, this);
+    statusPanel->setObjectName("StatusPanel");
+    status_ = ValueField("StatusText", 0, this);
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             tilesPanel, tilesLeft_, movesPanel_, movesLeft_, timePanel_, time_, statusPanel})
+        layout->addWidget(widget);
+    layout->addWidget(status_, 1);
+
+    connect(movesPanel_, &CaptionPanel::clicked, this, &StatusLineWidget::MovesCaptionClicked);
+    connect(timePanel_, &CaptionPanel::clicked, this, &StatusLineWidget::TimeCaptionClicked);
+}
+
+void StatusLineWidget::SetFields(const QString& tilesLeft, const QString& movesLeft,
+                                 const QString& time, const QString& status) {
+    tilesLeft_->setText(tilesLeft);
+    movesLeft_->setText(movesLeft);
+    time_->setText(time);
+    status_->setText(status);
+}
+
+} // namespace zimora

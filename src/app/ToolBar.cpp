@@ -1,0 +1,111 @@
+#include "app/ToolBar.h"
+
+#include "app/AppResources.h"
+
+#include <QPainter>
+#include <QToolButton>
+
+namespace zimora {
+
+namespace {
+
+// The width the button positions are laid out for: the board and the side panel.
+constexpr int kFullWidth = 796;
+constexpr int kRightmostEdge = 772;
+
+} // namespace
+
+ToolBar::ToolBar(QWidget* parent)
+    : QWidget(parent), background_(BuiltinPixmap("toolbar_background")) {
+    setObjectName("Tools");
+    setFixedHeight(kHeight);
+    for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
+        const ToolButtonSpec& spec = kToolButtons[i];
+        auto* button = new QToolButton(this);
+        button->setObjectName(spec.name);
+        button->setText(spec.caption);
+        button->setIcon(BuiltinIcon(spec.picture));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFont(PixelFont("Arial", 13, true));
+        button->setFocusPolicy(Qt::NoFocus);
+        if (spec.hint[0] != '\0')
+            button->setToolTip(spec.hint);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText, QColor::fromRgb(spec.captionColour));
+        button->setPalette(palette);
+        button->setAutoRaise(true);
+        const Command command = spec.command;
+        connect(button, &QToolButton::clicked, this,
+                [this, command] { emit CommandTriggered(command); });
+        buttons_[i] = button;
+    }
+    PlaceButtons();
+}
+
+QToolButton* ToolBar::Button(Command command) const {
+    for (std::size_t i = 0; i < kToolButtons.size(); ++i)
+        if (kToolButtons[i].command == command)
+            return buttons_[i];
+    return nullptr;
+}
+
+void ToolBar::SetFlatButtons(bool flat) {
+    for (QToolButton* button : buttons_)
+        button->setAutoRaise(flat || button->objectName() == QLatin1String("LayoutButton"));
+}
+
+void ToolBar::SetCoolBackground(bool cool) {
+    cool_ = cool;
+    update();
+}
+
+void ToolBar::SetPaused(bool paused) {
+    QToolButton* pause = Button(Command::Pause);
+    pause->setText(paused ? "Play" : "Pause");
+    pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
+}
+
+// Without the side panel the toolbar is narrower than the row of buttons; the row is then
+// pressed together evenly rather than cutting off "Hall" and "Exit".
+void ToolBar::PlaceButtons() {
+    const int available = width() > 0 ? width() : kFullWidth;
+    const double scale =
+        available >= kRightmostEdge + 5
+            ? 1.0
+            : double(available - 10) / double(kRightmostEdge - kToolButtons[0].left);
+    const int top = (kHeight - kButtonHeight) / 2;
+    for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
+        const ToolButtonSpec& spec = kToolButtons[i];
+        const int left =
+            spec.left == kToolButtons[0].left
+                ? spec.left
+                : kToolButtons[0].left + int((spec.left - kToolButtons[0].left) * scale);
+        buttons_[i]->setGeometry(left, top, int(spec.width * scale), kButtonHeight);
+    }
+}
+
+void ToolBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    PlaceButtons();
+}
+
+void ToolBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (cool_ && !background_.isNull())
+        painter.drawTiledPixmap(rect(), background_);
+    else
+        painter.fillRect(rect(), palette().button());
+    // Etched separators halfway between neighbouring buttons.
+    for (std::size_t i = 1; i < buttons_.size(); ++i) {
+        const int x = (buttons_[i - 1]->geometry().right() + buttons_[i]->geometry().left()) / 2;
+        painter.setPen(QColor(128, 128, 160));
+        painter.drawLine(x, 5, x, kHeight - 6);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawLine(x + 1, 5, x + 1, kHeight - 6);
+    }
+    painter.setPen(QColor(160, 160, 184));
+    painter.drawLine(0, kHeight - 1, width(), kHeight - 1);
+}
+
+} // namespace zimora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/MenuTable.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+class QToolButton;
+
+namespace zimora {
+
+// One button of the toolbar: its name, caption, tooltip, caption colour, picture and command,
+// and where it stands when the toolbar is at its full width of 796 pixels.
+struct ToolButtonSpec {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    unsigned captionColour; // 0xRRGGBB
+    const char* picture;
+    Command command;
+    int left;
+    int width;
+};
+
+inline constexpr unsigned kNavy = 0x000080, kMaroon = 0x800000;
+
+inline constexpr std::array<ToolButtonSpec, 11> kToolButtons{{
+    {"ExplorerButton1", "New", "New game", kNavy, "button_new", Command::NewGame, 5, 61},
+    {"ExplorerButton2", "Back", "Undo move", kNavy, "button_back", Command::Back, 72, 62},
+    {"ExplorerButton3", "Hint", "Show possible moves", kNavy, "button_hint", Command::Hint, 140,
+     59},
+    {"ShuffleButton", "Shuffle", "Shuffle tiles", kNavy, "button_shuffle", Command::Shuffle, 205,
+     76},
+    {"PauseButton", "Pause", "Pause game", kNavy, "button_pause", Command::Pause, 287, 70},
+    {"SetMusic", "Music", "Pause music", kMaroon, "button_music", Command::SetMusic, 362, 68},
+    {"LayoutButton", "Layout", "Choose new layout", kNavy, "button_layout", Command::SelectLayout,
+     436, 75},
+    {"HelpButton", "?", "Help :)", kMaroon, "button_help", Command::Contents, 517, 46},
+    {"AboutButton", "About", "", kMaroon, "button_about", Command::About, 569, 71},
+    {"HallFameButton", "Hall", "Best of the best :)", kMaroon, "button_hall", Command::HallOfFame,
+     646, 59},
+    {"ExitButton", "Exit", "Don't leave me !! :(", kMaroon, "button_exit", Command::Exit1, 711, 61},
+}};
+
+// The toolbar `Tools`: 33 pixels high, eleven picture-and-caption buttons separated by thin
+// etched lines, over a tiled lavender picture ("Cool Toolbar") or the plain button face.
+class ToolBar : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kHeight = 33;
+    static constexpr int kButtonHeight = 27;
+
+    explicit ToolBar(QWidget* parent = nullptr);
+
+    QToolButton* Button(Command command) const;
+    // Flat ("Cool Buttons") or raised; "Layout" stays flat either way.
+    void SetFlatButtons(bool flat);
+    void SetCoolBackground(bool cool);
+    // The pause button reads "Play" with the play picture while a game is paused.
+    void SetPaused(bool paused);
+
+  signals:
+    void CommandTriggered(zimora::Command command);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void PlaceButtons();
+
+    std::array<QToolButton*, kToolButtons.size()> buttons_{};
+    QPixmap background_;
+    bool cool_ = true;
+};
+
+} // namespace zimora

@@ -1,0 +1,99 @@
+#include "app/WelcomePanel.h"
+
+#include "app/AppResources.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zimora {
+
+WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
+    setObjectName("Welcome");
+    setFixedSize(kWidth, kHeight);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 8, 14, 12);
+    layout->setSpacing(5);
+
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    auto* welcome = new QLabel("Welcome to", this);
+    auto* name = new QLabel("Zimora !", this);
+    for (auto [label, colour] :
+         {std::pair{welcome, QColor(128, 0, 0)}, std::pair{name, QColor(0, 0, 128)}}) {
+        label->setFont(PixelFont("Times New Roman", 29, false, true));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    heading->addStretch();
+    heading->addWidget(welcome);
+    heading->addWidget(name);
+    heading->addStretch();
+    layout->addLayout(heading);
+
+    std::array<QHBoxLayout*, kWelcomeGroups.size()> rows{};
+    for (std::size_t g = 0; g < kWelcomeGroups.size(); ++g) {
+        auto* group = new QGroupBox(kWelcomeGroups[g], this);
+        group->setFont(PixelFont("Arial", 12, true));
+        QPalette palette = group->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        group->setPalette(palette);
+        rows[g] = new QHBoxLayout(group);
+        rows[g]->setContentsMargins(10, g + 1 == kWelcomeGroups.size() ? 8 : 4, 10, 6);
+        rows[g]->setSpacing(10);
+        layout->addWidget(group);
+    }
+
+    for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i) {
+        const WelcomeButtonSpec& spec = kWelcomeButtons[i];
+        auto* button = new QPushButton(spec.caption, this);
+        button->setObjectName(spec.name);
+        const bool classic = spec.command == Command::RandomSolitaireGame1;
+        button->setFont(PixelFont("Arial", classic ? 15 : 12, classic));
+        button->setMinimumHeight(classic ? 34 : 25);
+        button->setAutoDefault(false);
+        button->setDefault(classic);
+        button->setCursor(Qt::PointingHandCursor);
+        if (spec.command == Command::Contents)
+            button->setIcon(BuiltinIcon("button_help"));
+        if (spec.command == Command::Exit1)
+            button->setIcon(BuiltinIcon("button_exit"));
+        if (classic)
+            button->setIcon(BuiltinIcon("button_new"));
+        rows[spec.group]->addWidget(button, classic ? 3 : 2);
+        const Command command = spec.command;
+        connect(button, &QPushButton::clicked, this,
+                [this, command] { emit CommandTriggered(command); });
+        buttons_[i] = button;
+    }
+}
+
+QPushButton* WelcomePanel::Button(Command command) const {
+    for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i)
+        if (kWelcomeButtons[i].command == command)
+            return buttons_[i];
+    return nullptr;
+}
+
+void WelcomePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath outline;
+    outline.addRoundedRect(area, 10, 10);
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    gradient.setColorAt(0.0, QColor(255, 250, 236));
+    gradient.setColorAt(1.0, QColor(226, 222, 244));
+    painter.fillPath(outline, gradient);
+    painter.setPen(QPen(QColor(60, 40, 110), 3));
+    painter.drawPath(outline);
+}
+
+} // namespace zimora

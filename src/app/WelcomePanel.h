@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/MenuTable.h"
+
+#include <QFrame>
+
+#include <array>
+
+class QPushButton;
+
+namespace zimora {
+
+struct WelcomeButtonSpec {
+    const char* name;
+    int group; // index into kWelcomeGroups
+    const char* caption;
+    Command command;
+};
+
+// Group captions; the last group has none.
+inline constexpr std::array<const char*, 5> kWelcomeGroups{"Mah-Jongg Tile-Matching Solitaire",
+                                                           "Mah-Jongg Rivers", "Mah-Jongg Memory",
+                                                           "Mah-Jongg Clicks", ""};
+
+inline constexpr std::array<WelcomeButtonSpec, 9> kWelcomeButtons{{
+    {"BitBtn1", 0, "Classic", Command::RandomSolitaireGame1},
+    {"TwoPlayersButton", 0, "Two Players", Command::TwoPlayers},
+    {"RiversEasyButton", 1, "Easy (84 tiles)", Command::RiversEasy},
+    {"RiversHardButton", 1, "Hard (144 tiles)", Command::RiversHard},
+    {"MemoryEasyButton", 2, "Easy (32 tiles)", Command::MemoryEasy},
+    {"MemoryHardButton", 2, "Hard (84 tiles)", Command::MemoryHard},
+    {"ClicksButton", 3, "New Game", Command::MahJonggClicks},
+    {"WelcomeHelpButton", 4, "Help", Command::Contents},
+    {"WelcomeExitButton", 4, "Exit", Command::Exit1},
+}};
+
+// The welcome panel `Welcome`, 329 x 361, shown over the board while no game runs: a
+// heading and the buttons that start each game, open the help or leave.
+class WelcomePanel : public QFrame {
+    Q_OBJECT
+  public:
+    static constexpr int kWidth = 329, kHeight = 361;
+
+    explicit WelcomePanel(QWidget* parent = nullptr);
+
+    QPushButton* Button(Command command) const;
+
+  signals:
+    void CommandTriggered(zimora::Command command);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::array<QPushButton*, kWelcomeButtons.size()> buttons_{};
+};
+
+} // namespace zimora

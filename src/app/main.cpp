@@ -1,0 +1,29 @@
+#include "app/AppResources.h"
+#include "app/Splash.h"
+#include "app/TZimora.h"
+#include "platform/Files.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    zimora::InitAppResources();
+    zimora::InstallFontSubstitutes();
+
+    auto splash = std::make_unique<zimora::TSplash>();
+    QApplication::setApplicationName("Zimora 6.0");
+
+    zimora::TZimora window(zimora::ProgramDir());
+    if (zimora::Status started = window.Init(); !started) {
+        splash.reset();
+        QMessageBox::critical(nullptr, "Zimora 6.0", QString::fromStdString(started.error()));
+        return 1;
+    }
+    window.show();
+    splash->finish(&window);
+    splash.reset();
+    return application.exec();
+}

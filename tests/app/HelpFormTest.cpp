@@ -1,0 +1,129 @@
+#include "app/HelpForm.h"
+#include "render/BoardPictures.h"
+#include "render/TilesetLayout.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zimora {
+namespace {
+
+class HelpFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const Status loaded = form_.LoadTexts(ZIMORA_SOURCE_DIR "/data/");
+        ASSERT_TRUE(loaded.ok()) << loaded.error();
+        form_.SetErrorReporter([this](const QString& text) { errors_.push_back(text); });
+        QObject::connect(&form_, &THelpForm::RandomSeedChanged,
+                         [this](int seed) { seeds_.push_back(seed); });
+        QObject::connect(&form_, &THelpForm::PlayerNameChanged,
+                         [this](const QString& name) { names_.push_back(name); });
+    }
+
+    THelpForm form_;
+    std::vector<QString> errors_;
+    std::vector<int> seeds_;
+    std::vector<QString> names_;
+};
+
+TEST_F(HelpFormTest, SixPagesInTabOrderWithTheirTexts) {
+    const QStringList expected = {"Help",  "What's New", "French",
+                                  "Tiles", "Options",    "Hall of Fame"};
+    ASSERT_EQ(form_.Pages()->count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(form_.Pages()->tabText(i), expected[i]);
+    EXPECT_EQ(form_.windowTitle(), "Zimora - Help");
+    EXPECT_EQ(form_.size(), QSize(616, 429));
+    EXPECT_TRUE(form_.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    EXPECT_TRUE(form_.RichEdit()->isReadOnly());
+    EXPECT_TRUE(form_.RichEdit()->toPlainText().contains("free rule"));
+    EXPECT_TRUE(form_.RichEdit2()->toPlainText().contains("What's New in Zimora 6.0"));
+
+    form_.SelectPage(HelpPage::Tiles);
+    EXPECT_EQ(form_.CurrentPage(), HelpPage::Tiles);
+    EXPECT_EQ(form_.Pages()->currentWidget()->objectName(), "SeeTiles");
+    form_.SelectPage(HelpPage::HallOfFame);
+    EXPECT_EQ(form_.Pages()->currentWidget()->objectName(), "GoHall");
+}
+
+TEST_F(HelpFormTest, MissingWhatsNewIsNamed) {
+    THelpForm form;
+    const Status loaded = form.LoadTexts(ZIMORA_SOURCE_DIR "/src/");
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().find(ZIMORA_SOURCE_DIR "/src/zimora.rtf"), std::string::npos);
+}
+
+TEST_F(HelpFormTest, GameNumberThatIsNoNumberIsRefusedAndTheSeedKept) {
+    form_.SetOptions("Player1", 42);
+    QLineEdit* box = form_.RandomSeed();
+    EXPECT_EQ(box->text(), "42");
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_TRUE(seeds_.empty()); // an empty box keeps the seed
+    QTest::keyClicks(box, "12x");
+    EXPECT_EQ(seeds_, (std::vector<int>{1, 12}));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0], "'12x' is not a valid integer value");
+    EXPECT_EQ(box->text(), "12");
+
+    box->selectAll();
+    QTest::keyClicks(box, "99999999999");
+    // The tenth and eleventh digit go beyond a 32-bit number.
+    EXPECT_EQ(errors_.size(), 3u);
+    EXPECT_EQ(seeds_.back(), 999999999);
+    EXPECT_EQ(box->text(), "999999999");
+}
+
+TEST_F(HelpFormTest, PlayerNameTakesAtMostEightCharacters) {
+    form_.SetOptions("Player1", 0);
+    form_.PlayerName()->selectAll();
+    QTest::keyClicks(form_.PlayerName(), "Alexandrina");
+    EXPECT_EQ(form_.PlayerName()->text(), "Alexandr");
+    ASSERT_FALSE(names_.empty());
+    EXPECT_EQ(names_.back(), "Alexandr");
+}
+
+TEST_F(HelpFormTest, TileTableShowsTheFacesOfTheTilesetInUse) {
+    BoardPictures pictures;
+    ASSERT_TRUE(pictures.LoadTileset(ZIMORA_SOURCE_DIR "/data/Tilesets/pai.bmp").ok());
+    form_.SetTileSheet(&pictures.TileSheet());
+    form_.SelectPage(HelpPage::Tiles);
+    form_.show();
+    const QImage table = form_.Pai()->grab().toImage();
+
+    struct Face {
+        int picture;
+        QPoint at;
+    };
+    // The first Crak, the ninth Dot, the first Season, the last Wind and the white Dragon.
+    for (const Face& face : {Face{1, {10, 34}}, Face{27, {10 + 45 * 8, 194}}, Face{32, {235, 274}},
+                             Face{42, {485, 114}}, Face{38, {530, 194}}}) {
+        const QPoint tile = SheetOrigin(PictureCell[face.picture]);
+        for (const QPoint offset : {QPoint(20, 25), QPoint(8, 40), QPoint(33, 10)}) {
+            const QRgb expected = pictures.TileSheet().pixel(tile + QPoint(6, 1) + offset);
+            EXPECT_EQ(table.pixel(face.at + offset), expected)
+                << "picture " << face.picture << " at " << offset.x() << "," << offset.y();
+        }
+    }
+}
+
+TEST_F(HelpFormTest, ReturnButtonClosesTheWindow) {
+    form_.show();
+    QTest::mouseClick(form_.ReturnButton(), Qt::LeftButton);
+    EXPECT_FALSE(form_.isVisible());
+    EXPECT_EQ(form_.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace zimora

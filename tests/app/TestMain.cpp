@@ -1,0 +1,19 @@
+// The window tests build the real widgets on the offscreen platform, so that they run without
+// a display.
+
+#include "app/AppResources.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication application(argc, argv);
+    zimora::InitAppResources();
+    zimora::InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,277 @@
+#include "app/AboutBox.h"
+#include "app/BoardWidget.h"
+#include "app/BuildSettings.h"
+#include "app/StatusLineWidget.h"
+#include "app/TZimora.h"
+#include "app/TitledMenu.h"
+#include "app/ToolBar.h"
+#include "app/WelcomePanel.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zimora {
+namespace {
+
+const std::string kInstalled = ZIMORA_OUTPUT_DIR "/";
+
+// The main menu as the player sees it: caption, then "|" and the shortcut; "-" a separator.
+struct ExpectedMenu {
+    const char* caption;
+    std::vector<const char*> items;
+};
+
+const std::vector<ExpectedMenu> kExpectedMenus = {
+    {"New",
+     {"Mah-Jongg Solitaire (Fully Random Game)|F2", "Mah-Jongg Solitaire (Random Specific Game)|",
+      "Mah-Jongg Solitaire (Specific Game)|", "-", "Mah-Jongg Solitaire (2-Player Game)|Shift+F2",
+      "-", "Mah-Jongg Rivers (Easy)|F3", "Mah-Jongg Rivers (Hard)|Shift+F3", "-",
+      "Mah-Jongg Memory (Easy)|F4", "Mah-Jongg Memory (Hard)|Shift+F4", "-", "Mah-Jongg Clicks|F5",
+      "-", "E&xit|Ctrl+C"}},
+    {"&Play",
+     {"&Back|Ctrl+Z", "&Hint|Ctrl+H", "-", "&Pause|F12", "Shu&ffle|Ctrl+S", "&Stop|Ctrl+X",
+      "&Restart|Ctrl+R", "-", "&Player Name|", "Random Seed|", "Vertical Variation|"}},
+    {"View",
+     {"&Invert selection|", "-", "Cool Menu|", "Cool Mouse|", "Cool Toolbar|", "Cool Buttons|",
+      "Cool Status|", "-", "&Show Time Left|Ctrl+L", "Show &Moves Left|Ctrl+M", "-",
+      "Show Hall of &Fame|Ctrl+F", "Show Status Bar|Ctrl+B", "Show Manga Girls|Ctrl+G",
+      "Show &Toolbar|Ctrl+T"}},
+    {"&Highlight",
+     {"None|", "-", "Red Rectangle|", "Green Rectangle|", "Blue Rectangle|", "-", "Colored Tile|",
+      "-", "Show Current Tile|", "Only Possible Moves|"}},
+    {"&Configuration",
+     {"Winnable Layouts (in at least one way)|", "Winnable Shuffles (in at least one way)|", "-",
+      "Enable time tracking for the Hall of fame|", "Enable 3D shadows on tilesets|",
+      "Begin game directly at startup|", "Switch to 800x600 / High-Color at startup|", "-",
+      "Animate Board while building the tiles|", "Animate Tile Rivers in Mahjongg Rivers|",
+      "Animate Falling Tiles in Mahjongg Clicks|", "-", "Run music automatically at startup|",
+      "Play sound effects|", "Play music|"}},
+    {"&Background",
+     {"Load from disk|", "-", "None|", "&Dragons|", "Andromeda|", "&Kanji (classic)|", "Catpats|"}},
+    {"Tileset",
+     {"Load from disk|", "-", "Orange borders|", "Dark borders|", "Blue borders|", "Few Colors|"}},
+    {"&Layout", {"Select Layout|", "Create Layout|", "Edit Layout|", "-"}},
+    {"M&usic", {"Random Music|", "-"}},
+    {"&Help",
+     {"&Contents|F1", "What's New|", "French Help|", "View Tiles|", "-", "&Hall of Fame|F10",
+      "&About...|F11"}},
+};
+
+std::string Describe(const QAction* action) {
+    if (action->isSeparator())
+        return "-";
+    return (action->text() + "|" + action->shortcut().toString(QKeySequence::PortableText))
+        .toStdString();
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window_ = std::make_unique<TZimora>(kInstalled);
+        const Status started = window_->Init();
+        ASSERT_TRUE(started.ok()) << started.error();
+        window_->show();
+    }
+
+    bool Checked(const char* item) const { return window_->Action(item)->isChecked(); }
+
+    std::unique_ptr<TZimora> window_;
+};
+
+TEST_F(WindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
+    const QList<QAction*> menus = window_->menuBar()->actions();
+    ASSERT_EQ(menus.size(), qsizetype(kExpectedMenus.size()));
+    for (std::size_t m = 0; m < kExpectedMenus.size(); ++m) {
+        EXPECT_EQ(menus[m]->text().toStdString(), kExpectedMenus[m].caption);
+        const QList<QAction*> items = menus[m]->menu()->actions();
+        ASSERT_GE(items.size(), qsizetype(kExpectedMenus[m].items.size()))
+            << kExpectedMenus[m].caption;
+        for (std::size_t i = 0; i < kExpectedMenus[m].items.size(); ++i)
+            EXPECT_EQ(Describe(items[i]), kExpectedMenus[m].items[i])
+                << kExpectedMenus[m].caption << " item " << i;
+        EXPECT_TRUE(menus[m]->menu()->isTearOffEnabled());
+    }
+}
+
+TEST_F(WindowTest, FifteenMenuItemsShowTheirToolbarPicture) {
+    int withPicture = 0;
+    for (QAction* menu : window_->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            withPicture += item->icon().isNull() ? 0 : 1;
+    EXPECT_EQ(withPicture, 15);
+    EXPECT_FALSE(window_->Action("Halloffame1")->icon().isNull());
+    EXPECT_TRUE(window_->Action("Contents1")->icon().isNull());
+}
+
+TEST_F(WindowTest, ChecksShowTheDefaultOptions) {
+    for (const char* on :
+         {"Moves", "ShowTime", "ShowHallFame", "Toolbar1", "ShowTitle", "CoolMenu1", "Shuffable",
+          "EnableHall", "Highlight4", "Andromeda", "MahJongg3", "PlayMusic"})
+        EXPECT_TRUE(Checked(on)) << on;
+    for (const char* off : {"Invert", "Vertical", "Winnable", "Animate", "Res800", "Highlight1",
+                            "Highlight2", "Highlight3", "Kanji1", "Load1", "RandomMusic"})
+        EXPECT_FALSE(Checked(off)) << off;
+}
+
+TEST_F(WindowTest, FixedFrameSizedByItsVisibleBars) {
+    EXPECT_EQ(window_->windowTitle(), "Zimora 6.0 ");
+    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+    EXPECT_EQ(window_->Game()->size(), QSize(704, 468));
+    EXPECT_EQ(window_->width(), 704 + 92);
+    const int menuHeight = window_->menuBar()->height();
+    EXPECT_EQ(window_->height(), menuHeight + 33 + 468 + 25);
+
+    struct Toggle {
+        const char* item;
+        QSize change;
+    };
+    for (const Toggle& toggle : {Toggle{"Toolbar1", {0, 33}}, Toggle{"ShowTitle", {0, 25}},
+                                 Toggle{"ShowHallFame", {92, 0}}}) {
+        const QSize before = window_->size();
+        window_->Action(toggle.item)->trigger();
+        EXPECT_EQ(window_->size(), before - toggle.change) << toggle.item;
+        EXPECT_FALSE(Checked(toggle.item));
+        window_->Action(toggle.item)->trigger();
+        EXPECT_EQ(window_->size(), before) << toggle.item;
+        EXPECT_TRUE(Checked(toggle.item));
+    }
+}
+
+TEST_F(WindowTest, ToolbarHasElevenButtonsAndCoolButtonsSparesLayout) {
+    const char* captions[] = {"New",    "Back", "Hint",  "Shuffle", "Pause", "Music",
+                              "Layout", "?",    "About", "Hall",    "Exit"};
+    const QList<QToolButton*> buttons =
+        window_->Tools()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(buttons.size(), 11);
+    int lastLeft = -1;
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(buttons[i]->text(), captions[i]);
+        EXPECT_GT(buttons[i]->x(), lastLeft);
+        EXPECT_LE(buttons[i]->geometry().right(), window_->Tools()->width());
+        lastLeft = buttons[i]->x();
+    }
+    EXPECT_EQ(window_->Tools()->Button(Command::Exit1)->toolTip(), "Don't leave me !! :(");
+    EXPECT_EQ(window_->Tools()->Button(Command::NewGame)->geometry(), QRect(5, 3, 61, 27));
+
+    window_->Action("FlatButtons")->trigger();
+    for (QToolButton* button : buttons)
+        EXPECT_EQ(button->autoRaise(), button->text() == "Layout") << button->text().toStdString();
+    window_->Action("FlatButtons")->trigger();
+    for (QToolButton* button : buttons)
+        EXPECT_TRUE(button->autoRaise());
+
+    // Without the side panel the row is pressed together instead of losing "Exit".
+    window_->Action("ShowHallFame")->trigger();
+    EXPECT_LE(window_->Tools()->Button(Command::Exit1)->geometry().right(), 704);
+}
+
+TEST_F(WindowTest, CoolMenuAndCoolMouseSwitchTheirLook) {
+    for (TitledMenu* menu : window_->Menus())
+        EXPECT_TRUE(menu->TitleStrip());
+    EXPECT_EQ(window_->cursor().shape(), Qt::BitmapCursor);
+
+    window_->Action("CoolMenu1")->trigger();
+    window_->Action("CoolMouse")->trigger();
+    for (TitledMenu* menu : window_->Menus())
+        EXPECT_FALSE(menu->TitleStrip());
+    EXPECT_EQ(window_->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(WindowTest, WelcomePanelIsCentredOverTheBoard) {
+    WelcomePanel* welcome = window_->Welcome();
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_EQ(welcome->parentWidget(), window_->Game());
+    EXPECT_EQ(welcome->geometry(), QRect(187, 53, 329, 361));
+    for (const char* caption : {"Classic", "Two Players", "Easy (84 tiles)", "Hard (144 tiles)",
+                                "Easy (32 tiles)", "Hard (84 tiles)", "New Game", "Help", "Exit"}) {
+        bool found = false;
+        for (QPushButton* button : welcome->findChildren<QPushButton*>())
+            found = found || button->text() == caption;
+        EXPECT_TRUE(found) << caption;
+    }
+    EXPECT_TRUE(welcome->Button(Command::RandomSolitaireGame1)->isDefault());
+    window_->ShowWelcome(false);
+    EXPECT_FALSE(welcome->isVisible());
+}
+
+TEST_F(WindowTest, StatusLineCaptionsToggleTheirFields) {
+    StatusLineWidget* status = window_->LigneStatus();
+    EXPECT_EQ(status->height(), 25);
+    QTest::mouseClick(status->TimePanel(), Qt::LeftButton);
+    EXPECT_FALSE(Checked("ShowTime"));
+    QTest::mouseClick(status->MovesLeftPanel(), Qt::LeftButton);
+    EXPECT_FALSE(Checked("Moves"));
+    QTest::mouseClick(status->TimePanel(), Qt::LeftButton);
+    EXPECT_TRUE(Checked("ShowTime"));
+}
+
+TEST_F(WindowTest, BoardReportsMouseMovesAndReleases) {
+    std::vector<std::tuple<int, int, int>> events;
+    QObject::connect(window_->Game(), &BoardWidget::MouseMoved,
+                     [&](int x, int y) { events.emplace_back(0, x, y); });
+    QObject::connect(window_->Game(), &BoardWidget::MouseReleased,
+                     [&](Qt::MouseButton button, int x, int y) {
+                         events.emplace_back(button == Qt::RightButton ? 2 : 1, x, y);
+                     });
+    QTest::mouseMove(window_->Game(), QPoint(40, 60));
+    QTest::mouseClick(window_->Game(), Qt::RightButton, {}, QPoint(100, 120));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back(), std::make_tuple(2, 100, 120));
+}
+
+TEST(StartupTest, MissingHelpTextIsNamedWithItsFolder) {
+    QTemporaryDir folder;
+    const std::string dir = folder.path().toStdString() + "/";
+    TZimora window(dir);
+    const Status started = window.Init();
+    ASSERT_FALSE(started.ok());
+    EXPECT_NE(started.error().find(dir + "zimora.rtf"), std::string::npos) << started.error();
+}
+
+class LinkRecorder : public QObject {
+    Q_OBJECT
+  public:
+    std::vector<QUrl> opened;
+  public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
+    LinkRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    QDesktopServices::setUrlHandler("mailto", &recorder, "Open");
+
+    TAboutBox box(nullptr);
+    EXPECT_EQ(box.windowTitle(), "About Zimora ");
+    EXPECT_EQ(box.size(), QSize(428, 452));
+    const char* targets[] = {build::kLinkWeb1, build::kLinkWeb2, build::kLinkMail1,
+                             build::kLinkMail2, build::kLinkMail3};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(box.Links()[i]->text(), targets[i]);
+        EXPECT_EQ(box.Links()[i]->cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(box.Links()[i], Qt::LeftButton);
+    }
+    ASSERT_EQ(recorder.opened.size(), 5u);
+    EXPECT_EQ(recorder.opened[0], QUrl(build::kLinkWeb1));
+    EXPECT_EQ(recorder.opened[4], QUrl(build::kLinkMail3));
+    EXPECT_EQ(box.OkButton()->geometry(), QRect(176, 419, 75, 25));
+
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("mailto");
+}
+
+} // namespace
+} // namespace zimora
+
+#include "WindowTest.moc"
