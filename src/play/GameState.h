@@ -84,7 +84,7 @@ struct GameState {
     // The layout and the kind of game. BoardNumber is the Hall of Fame column of the game being
     // played: 1..LayoutCount a layout, 100/101 Rivers, 110/111 Memory, 120 Clicks.
     LayoutTemplate Layout;
-    LayoutList Layouts;
+    LayoutList Layouts; // the listed layouts and LayoutPath; its BoardNumber is the list's copy
     std::string LayoutName = "External Layout";
     std::int32_t BoardNumber = 1;
     std::int32_t CheckedLayout = 1;        // the layout item that carries the check mark
@@ -106,5 +106,24 @@ struct GameState {
     GameOptions Options;
     RandomGenerator Random;
 };
+
+} // namespace zimora
+
+namespace zimora {
+
+// The clock of a player in the two-player game at tick `tick`, in milliseconds: the player to
+// move is shown with the turn running, the other with the time of the completed turns.
+inline std::int32_t PlayerClock(const GameState& s, int player, std::uint32_t tick) {
+    const bool toMove = s.PlayerTwoToMove == (player == 2);
+    if (player == 2)
+        return s.PlayerTime2 + (toMove ? static_cast<std::int32_t>(tick - s.TurnStart2) : 0);
+    return s.PlayerTime1 + (toMove ? static_cast<std::int32_t>(tick - s.TurnStart1) : 0);
+}
+
+// The name of the player to move blinks about once a second; the other's is always shown.
+inline bool PlayerNameShown(const GameState& s, int player, std::uint32_t tick) {
+    const bool toMove = s.PlayerTwoToMove == (player == 2);
+    return !toMove || tick % 1000 > 500;
+}
 
 } // namespace zimora

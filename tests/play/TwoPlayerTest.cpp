@@ -40,6 +40,11 @@ TEST(TwoPlayers, TurnsPassOnRemovedPairsAndTheFasterPlayerWins) {
             EXPECT_NE(f.s().PlayerTwoToMove, two) << "a removed pair ends the turn";
             if (first) {
                 EXPECT_EQ(f.s().PlayerTime1, static_cast<std::int32_t>(c.player1Ms));
+                const std::uint32_t later = f.clock.ticks + 1234;
+                EXPECT_EQ(PlayerClock(f.s(), 1, later), f.s().PlayerTime1);
+                EXPECT_EQ(PlayerClock(f.s(), 2, later), 1234) << "player 2's turn is running";
+                EXPECT_TRUE(PlayerNameShown(f.s(), 1, later));
+                EXPECT_NE(PlayerNameShown(f.s(), 2, 400), PlayerNameShown(f.s(), 2, 600));
                 EXPECT_EQ(f.view.time, "") << "no time field in this game";
                 EXPECT_NE(f.view.moves, "");
                 const int panels = f.view.playerPanels;
