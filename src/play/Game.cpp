@@ -193,11 +193,11 @@ bool Game::DealBoard(bool twoPlayers) {
 }
 
 void Game::BeginGame() {
-    view_.SetPauseCaptions(false);
     if (s_.BoardNumber >= kRiversEasyColumn)
         s_.BoardNumber = s_.CheckedLayout;
     if (!DealBoard(false))
         return;
+    view_.SetPauseCaptions(false);
     ResetGameState();
     if (s_.GameMode != ModeEditor)
         IM(ModeSolitaire);
@@ -247,12 +247,12 @@ void Game::NewSpecificGame1Click() {
 }
 
 void Game::TwoPlayers() {
-    if (s_.GameMode == ModePaused)
-        view_.SetPauseCaptions(false);
     if (s_.BoardNumber >= kRiversEasyColumn)
         s_.BoardNumber = s_.CheckedLayout;
     if (!DealBoard(true))
         return;
+    if (s_.GameMode == ModePaused)
+        view_.SetPauseCaptions(false);
     ResetGameState();
     s_.PlayerTwoToMove = false;
     s_.PlayerTime1 = s_.PlayerTime2 = 0;

@@ -348,3 +348,24 @@ TEST(GameFlow, TheFirstShowingStartsAGameWhenAsked) {
 
 } // namespace
 } // namespace zimora::test
+
+namespace zimora::test {
+namespace {
+
+TEST(GameFlow, ALayoutThatCannotBeDealtStartsNoGame) {
+    PlayFixture f;
+    f.StartSpecific(5);
+    f.game.PauseClick();
+    const BoardState board = f.s().board;
+    GameState& s = f.game.MutableState();
+    s.Layout = LayoutTemplate{};
+    s.Layout.Set(10, 10, 1, true);
+    f.game.RandomSolitaireGame1Click();
+    EXPECT_EQ(s.board, board);
+    EXPECT_EQ(s.GameMode, ModePaused);
+    EXPECT_TRUE(f.view.pauseCaptions);
+    EXPECT_EQ(s.StatusMessage, DealFailureMessage(DealStatus::InvalidLayout));
+}
+
+} // namespace
+} // namespace zimora::test
