@@ -1,7 +1,5 @@
 #include "render/Raster.h"
 
-#include <cstring>
-
 namespace zimora {
 
 namespace {
@@ -24,17 +22,21 @@ Span Intersect(const QImage& target, QPoint to, const QImage& source, const QRec
     return {visible, visible.topLeft() - to + from.topLeft()};
 }
 
+// Row pointers come from one call each to bits() and constBits(): scanLine() checks for a
+// shared copy on every call, which costs more than combining a short row.
 template <class Combine>
 void ForEachPixel(QImage& target, const QImage& source, const Span& span, Combine combine) {
     const int width = span.target.width();
+    const qsizetype targetStride = target.bytesPerLine(), sourceStride = source.bytesPerLine();
+    uchar* targetRow = target.bits() + span.target.top() * targetStride;
+    const uchar* sourceRow = source.constBits() + span.source.y() * sourceStride;
     for (int row = 0; row < span.target.height(); ++row) {
-        auto* out =
-            reinterpret_cast<QRgb*>(target.scanLine(span.target.top() + row)) + span.target.left();
-        const auto* in =
-            reinterpret_cast<const QRgb*>(source.constScanLine(span.source.y() + row)) +
-            span.source.x();
+        QRgb* __restrict out = reinterpret_cast<QRgb*>(targetRow) + span.target.left();
+        const QRgb* __restrict in = reinterpret_cast<const QRgb*>(sourceRow) + span.source.x();
         for (int i = 0; i < width; ++i)
             out[i] = combine(out[i], in[i]);
+        targetRow += targetStride;
+        sourceRow += sourceStride;
     }
 }
 
@@ -47,12 +49,7 @@ void Blit(QImage& target, QPoint to, const QImage& source, const QRect& from, Ra
         return;
     switch (op) {
     case RasterOp::Copy:
-        for (int row = 0; row < span.target.height(); ++row)
-            std::memcpy(reinterpret_cast<QRgb*>(target.scanLine(span.target.top() + row)) +
-                            span.target.left(),
-                        reinterpret_cast<const QRgb*>(source.constScanLine(span.source.y() + row)) +
-                            span.source.x(),
-                        sizeof(QRgb) * static_cast<std::size_t>(span.target.width()));
+        ForEachPixel(target, source, span, [](QRgb, QRgb s) { return s; });
         return;
     case RasterOp::And:
         ForEachPixel(target, source, span, [](QRgb d, QRgb s) { return d & s; });

@@ -1,0 +1,87 @@
+// Timings of the board renderer: a full redraw of Traditional, game number 1, with shadows,
+// into the off-screen board image, and the redraw of one tile's area. Run from the build's bin
+// folder, beside the data tree.
+
+#include "board/Deal.h"
+#include "board/LayoutFiles.h"
+#include "board/Tiles.h"
+#include "platform/Files.h"
+#include "play/GameState.h"
+#include "render/BoardPictures.h"
+#include "render/BoardRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+using namespace zimora;
+
+namespace {
+
+class NoonClock final : public Clock {
+  public:
+    std::uint32_t TickCount() const override { return 0; }
+    TimeOfDay UtcTimeOfDay() const override { return {12, 0, 0, 0}; }
+};
+
+struct RenderSetup {
+    BoardPictures pictures;
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    std::string problem;
+};
+
+// The artwork the game starts with, and a dealt Traditional board with shadows on.
+RenderSetup& Setup() {
+    static RenderSetup setup = [] {
+        RenderSetup s;
+        const std::string dir = ProgramDir();
+        if (const Status tileset = s.pictures.LoadTileset(dir + "Tilesets/bluepai.bmp"); !tileset)
+            s.problem = tileset.error();
+        else if (const Status fond = s.pictures.NouveauFond(dir + "Backgrounds/andromeda.jpg");
+                 !fond)
+            s.problem = fond.error();
+        const Result<LayFile> layout = ReadLayFile(dir + "Layouts/Traditional.lay");
+        if (!layout) {
+            s.problem = layout.error();
+            return s;
+        }
+        RandomGenerator random;
+        NoonClock clock;
+        Deal(s.state->board, layout->layout, random, clock, {.UseSeed = true, .RandomSeed = 1});
+        s.state->GameMode = ModeSolitaire;
+        s.state->Options.Shadows = true;
+        return s;
+    }();
+    return setup;
+}
+
+void BM_FullRedrawWithShadows(benchmark::State& bench) {
+    RenderSetup& s = Setup();
+    if (!s.problem.empty()) {
+        bench.SkipWithError(s.problem.c_str());
+        return;
+    }
+    BoardRenderer renderer(s.pictures);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(renderer.FullRedraw(*s.state));
+}
+BENCHMARK(BM_FullRedrawWithShadows)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawTileWithShadows(benchmark::State& bench) {
+    RenderSetup& s = Setup();
+    if (!s.problem.empty()) {
+        bench.SkipWithError(s.problem.c_str());
+        return;
+    }
+    BoardRenderer renderer(s.pictures);
+    renderer.FullRedraw(*s.state);
+    int tile = 1;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(renderer.RedrawTile(*s.state, tile));
+        tile = tile % kTileCount + 1;
+    }
+}
+BENCHMARK(BM_RedrawTileWithShadows)->Unit(benchmark::kMicrosecond);
+
+} // namespace
