@@ -3,25 +3,89 @@
 #include "app/AboutBox.h"
 #include "app/AppResources.h"
 #include "app/BoardWidget.h"
+#include "app/HallOfFamePage.h"
 #include "app/HelpForm.h"
+#include "app/MusicMenu.h"
 #include "app/StatusLineWidget.h"
 #include "app/TitledMenu.h"
 #include "app/ToolBar.h"
 #include "app/WelcomePanel.h"
+#include "audio/AudioOutput.h"
+#include "audio/WaveEffects.h"
 #include "platform/Files.h"
+#include "play/Settings.h"
 #include "render/PictureFiles.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace zimora {
 
-TZimora::TZimora(std::string programDir, QWidget* parent)
-    : QMainWindow(parent), programDir_(std::move(programDir)) {
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The files of the built-in choices, by their number in the settings file.
+const char* BackgroundFile(int number) {
+    switch (number) {
+    case 0:
+        return "kanji.bmp";
+    case 1:
+        return "dragons.bmp";
+    case 4:
+        return "andromeda.jpg";
+    case 5:
+        return "catpats.jpg";
+    default:
+        return nullptr;
+    }
+}
+
+const char* TilesetFile(int number) {
+    switch (number) {
+    case 1:
+        return "pai.bmp";
+    case 2:
+        return "darkpai.bmp";
+    case 3:
+        return "bluepai.bmp";
+    case 4:
+        return "pai256.bmp";
+    default:
+        return nullptr;
+    }
+}
+
+constexpr int kLoadBackgroundNumber = 3;
+constexpr int kNoneBackgroundNumber = 2;
+constexpr int kLoadTilesetNumber = 0;
+
+// Commands of games and windows that are not part of the program yet.
+constexpr Command kUnbuiltCommands[] = {
+    Command::RiversEasy,     Command::RiversHard,   Command::MemoryEasy,   Command::MemoryHard,
+    Command::MahJonggClicks, Command::SelectLayout, Command::CreateLayout, Command::EditLayout};
+
+} // namespace
+
+TZimora::TZimora(std::string programDir, const Clock& clock, QWidget* parent)
+    : QMainWindow(parent), programDir_(std::move(programDir)), clock_(clock),
+      audio_(std::make_unique<AudioOutput>()), effects_(std::make_unique<WaveEffects>(*audio_)),
+      game_(clock, *this, *this, *this) {
     setObjectName("TZimora");
     setWindowTitle("Zimora 6.0 ");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,11 +93,36 @@ TZimora::TZimora(std::string programDir, QWidget* parent)
     setFont(PixelFont("Times New Roman", 15));
 
     help_ = new THelpForm(this);
+    hallPage_ = new HallOfFamePage(*help_, game_);
+    connect(help_, &THelpForm::PlayerNameChanged, this,
+            [this](const QString& name) { game_.SetPlayerName(name.toStdString()); });
+    connect(help_, &THelpForm::RandomSeedChanged, this,
+            [this](int seed) { game_.SetRandomSeed(seed); });
+
     BuildMenus();
     BuildCentre();
+    LoadSounds();
+
+    timer_.setInterval(kTimerInterval);
+    connect(&timer_, &QTimer::timeout, this, [this] { game_.Temps(); });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (!initialised_ || !shown_ || closing_ || questionsOpen_ > 0)
+                    return;
+                if (state == Qt::ApplicationActive)
+                    game_.FormActivate();
+                else
+                    game_.FormDeactivate();
+                SyncMenuChecks();
+            });
 }
 
-TZimora::~TZimora() = default;
+TZimora::~TZimora() {
+    timer_.stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the window
 
 void TZimora::BuildMenus() {
     QMenuBar* bar = menuBar();
@@ -43,6 +132,7 @@ void TZimora::BuildMenus() {
     highlightGroup_ = new QActionGroup(this);
     backgroundGroup_ = new QActionGroup(this);
     tilesetGroup_ = new QActionGroup(this);
+    layoutGroup_ = new QActionGroup(this);
 
     for (std::size_t m = 0; m < kMainMenu.size(); ++m) {
         const MenuSpec& spec = kMainMenu[m];
@@ -106,23 +196,45 @@ void TZimora::BuildCentre() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    game_ = new BoardWidget(QSize(kBoardWidth, kBoardHeight), centre);
-    game_->setObjectName("Game");
+    boardImage_ = new BoardWidget(QSize(kBoardWidth, kBoardHeight), centre);
+    boardImage_->setObjectName("Game");
+    boardImage_->SetImage(&renderer_.BoardBuffer());
     hofBox_ = new BoardWidget(QSize(kHofWidth, kBoardHeight), centre);
     hofBox_->setObjectName("HofBox");
-    row->addWidget(game_);
+    row->addWidget(boardImage_);
     row->addWidget(hofBox_);
     row->addStretch();
     column->addLayout(row);
 
+    connect(boardImage_, &BoardWidget::MouseMoved, this, [this](int x, int y) {
+        if (initialised_)
+            game_.FormMouseMove(x, y);
+    });
+    connect(boardImage_, &BoardWidget::MouseReleased, this,
+            [this](Qt::MouseButton button, int x, int y) {
+                // A press that began on the board may end anywhere; only a release over the
+                // board image is a click on it.
+                if (!initialised_ || !boardImage_->rect().contains(x, y))
+                    return;
+                const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
+                                          : button == Qt::MiddleButton ? MouseButton::Middle
+                                                                       : MouseButton::Left;
+                game_.ButtonDown(which, x, y);
+                SyncMenuChecks();
+            });
+
     ligneStatus_ = new StatusLineWidget(centre);
     column->addWidget(ligneStatus_);
-    connect(ligneStatus_, &StatusLineWidget::MovesCaptionClicked, this,
-            [this] { ToggleOption(&GameOptions::Moves); });
-    connect(ligneStatus_, &StatusLineWidget::TimeCaptionClicked, this,
-            [this] { ToggleOption(&GameOptions::ShowTime); });
+    connect(ligneStatus_, &StatusLineWidget::MovesCaptionClicked, this, [this] {
+        game_.ToggleOption(&GameOptions::Moves);
+        SyncMenuChecks();
+    });
+    connect(ligneStatus_, &StatusLineWidget::TimeCaptionClicked, this, [this] {
+        game_.ToggleOption(&GameOptions::ShowTime);
+        SyncMenuChecks();
+    });
 
-    welcome_ = new WelcomePanel(game_);
+    welcome_ = new WelcomePanel(boardImage_);
     welcome_->move((kBoardWidth - WelcomePanel::kWidth) / 2,
                    (kBoardHeight - WelcomePanel::kHeight) / 2);
     welcome_->hide();
@@ -130,63 +242,600 @@ void TZimora::BuildCentre() {
             [this](Command command) { Run(command); });
 
     setCentralWidget(centre);
+    for (Command command : kUnbuiltCommands)
+        EnableCommand(command, false);
+    EnableCommand(Command::SetMusic, false);
 }
 
+void TZimora::LoadSounds() {
+    for (const char* name : {"select", "noway", "done"}) {
+        QFile wave(QStringLiteral(":/sounds/%1.wav").arg(name));
+        if (!wave.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = wave.readAll();
+        effects_->Add(name, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+}
+
+void TZimora::EnableCommand(Command command, bool enabled) {
+    for (const MenuSpec& menu : kMainMenu)
+        for (const MenuEntry& entry : menu.entries)
+            if (entry.item != nullptr && entry.command == command)
+                actions_.value(entry.item)->setEnabled(enabled);
+    if (QToolButton* button = tools_->Button(command))
+        button->setEnabled(enabled);
+    if (QPushButton* button = welcome_->Button(command))
+        button->setEnabled(enabled);
+}
+
+TitledMenu* TZimora::MenuNamed(const char* name) const {
+    for (TitledMenu* menu : menus_)
+        if (menu->objectName() == QLatin1String(name))
+            return menu;
+    return nullptr;
+}
+
+QAction* TZimora::LayoutItem(int number) const {
+    if (number < 1 || number > static_cast<int>(layoutItems_.size()))
+        return nullptr;
+    return layoutItems_[number - 1];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
 Status TZimora::Init() {
+    if (!QDir::setCurrent(QString::fromStdString(programDir_)))
+        return Status::Failure("Zimora cannot start: its folder " + programDir_ +
+                               " cannot be entered.");
+
+    hofPicture_ = BuiltinPixmap("side_panel").toImage();
+    hofBox_->SetImage(&hofPicture_);
     if (Result<QImage> picture = ReadJpegFile(programDir_ + "orange.jpg"))
         orange_ = *picture;
+
     if (Status texts = help_->LoadTexts(programDir_); !texts)
-        return texts;
+        return Status::Failure("Zimora cannot start without its help texts. " + texts.error());
     help_->SetBackgroundPicture(orange_.isNull() ? nullptr : &orange_);
+    help_->SetTileSheet(&pictures_.TileSheet());
 
-    sidePanel_ = BuiltinPixmap("side_panel").toImage();
-    hofBox_->SetImage(&sidePanel_);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
 
-    ApplyViewOptions();
-    ShowWelcome(true);
+    Result<ProfileFile> settings = ProfileFile::Load(programDir_ + "Zimora.ini");
+    if (!settings)
+        ReportError(settings.error());
+    settings_ = settings ? *settings : ProfileFile(programDir_ + "Zimora.ini");
+    const GameOptions stored = ReadSettings(settings_, area.width());
+    game_.SetOptions(stored);
+    background_ = stored.Background;
+    tileset_ = stored.Tileset;
+    lastLoadedTileset_ = stored.LastLoadedTileset;
+    lastLoadedBackground_ = stored.LastLoadedBackground;
+
+    if (stored.Res800)
+        display_.SwitchTo800x600();
+
+    if (area.width() > 799)
+        game_.SetOrigin(36, 25);
+    else
+        game_.SetOrigin(-5, 0);
+    PlaceWindow(area.width(), area.height(), stored);
+    ApplyLook();
+
+    if (Status files = LoadFiles(); !files)
+        return files;
+
+    game_.LoadCurrentLayoutAtStartup();
+    music_->SetRandomSource(
+        [this](int n) { return static_cast<int>(game_.MutableState().Random.RandomBelow(n)); });
+    music_->SetRandomMusic(game_.State().Options.RandomMusic);
+    if (game_.State().Options.PlayMusic) {
+        music_->SetPlayMusic(true);
+        music_->CallMusic(game_.State().Options.StartMusic);
+        EnableCommand(Command::SetMusic, true);
+    }
+    effects_->SetEnabled(game_.State().Options.PlaySounds);
+
+    ActiveTilesetBackground();
+    renderer_.ColorHighlight(game_.State().Options.Highlight);
+    SyncMenuChecks();
+
+    initialised_ = true;
+    timer_.start();
     return Success();
 }
 
-void TZimora::ApplyViewOptions() {
+Status TZimora::LoadFiles() {
+    music_ = std::make_unique<MusicMenu>(*MenuNamed("MusicMenu"), *audio_);
+    if (music_->LoadPieces(programDir_ + "Musics/") == 0)
+        return Status::Failure("Zimora cannot start: there is no music file (*.mid) in " +
+                               programDir_ + "Musics/.");
+    music_->SetStoredMidiNumber(game_.State().Options.MidiNumber);
+
+    if (!game_.LoadLayoutList(programDir_))
+        return Status::Failure("Zimora cannot start: there is no layout file (*.lay or *.shp) in " +
+                               programDir_ + "Layouts/.");
+    const std::vector<std::string> names = game_.LayoutNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        QAction* item = MenuNamed("LayoutMenu")->addAction(QString::fromStdString(names[i]));
+        item->setObjectName(QStringLiteral("Layout%1").arg(i + 1));
+        item->setCheckable(true);
+        item->setActionGroup(layoutGroup_);
+        const int number = static_cast<int>(i) + 1;
+        connect(item, &QAction::triggered, this, [this, number] {
+            game_.LoadLayoutItem(number);
+            SyncMenuChecks();
+        });
+        layoutItems_.push_back(item);
+    }
+    if (!game_.State().Layouts.warning.empty())
+        ReportError(game_.State().Layouts.warning);
+
+    Result<ProfileFile> scores = ProfileFile::Load(programDir_ + "Hallfame.ini");
+    if (!scores)
+        ReportError(scores.error());
+    scores_ = scores ? *scores : ProfileFile(programDir_ + "Hallfame.ini");
+    game_.LoadScores(scores_);
+
+    if (!FileExists(lastLoadedTileset_))
+        lastLoadedTileset_.clear();
+    if (!FileExists(lastLoadedBackground_))
+        lastLoadedBackground_.clear();
+
+    hallPage_->FillChooser();
+    return Success();
+}
+
+void TZimora::PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored) {
+    if (stored.PreviousRes == screenWidth) {
+        move(stored.XPos, stored.YPos);
+        return;
+    }
+    if (screenWidth == 640) {
+        if (game_.State().Options.ShowHallFame)
+            game_.ToggleOption(&GameOptions::ShowHallFame);
+        if (game_.State().Options.ShowToolbar)
+            game_.ToggleOption(&GameOptions::ShowToolbar);
+        move(0, 0);
+        return;
+    }
+    move((screenWidth - kBoardWidth) / 2, (screenHeight - kBoardHeight) / 2);
+}
+
+void TZimora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_ || !initialised_)
+        return;
+    shown_ = true;
+    game_.FormShow();
+    SyncMenuChecks();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The look of the window
+
+void TZimora::ApplyLook() {
+    const GameOptions& o = game_.State().Options;
     for (TitledMenu* menu : menus_)
-        menu->SetTitleStrip(options_.CoolMenu);
-    if (options_.CoolMouse)
+        menu->SetTitleStrip(o.CoolMenu);
+    if (o.CoolMouse)
         setCursor(QCursor(BuiltinPixmap("cursor_techno"), 1, 1));
     else
         unsetCursor();
-    tools_->SetCoolBackground(options_.CoolToolbar);
-    tools_->SetFlatButtons(options_.FlatButtons);
-    tools_->setVisible(options_.ShowToolbar);
-    ligneStatus_->setVisible(options_.ShowTitle);
-    hofBox_->setVisible(options_.ShowHallFame);
-    SyncMenuChecks();
+    tools_->SetCoolBackground(o.CoolToolbar);
+    tools_->SetFlatButtons(o.FlatButtons);
+    tools_->setVisible(o.ShowToolbar);
+    ligneStatus_->setVisible(o.ShowTitle);
+    hofBox_->setVisible(o.ShowHallFame);
     UpdateWindowSize();
 }
 
+// The window is as large as the board and the bars that are visible, and no larger.
+void TZimora::UpdateWindowSize() {
+    const GameOptions& o = game_.State().Options;
+    const int width = kBoardWidth + (o.ShowHallFame ? kHofWidth : 0);
+    const int height = kBoardHeight + (o.ShowToolbar ? ToolBar::kHeight : 0) +
+                       (o.ShowTitle ? StatusLineWidget::kHeight : 0);
+    centralWidget()->setFixedSize(width, height);
+    setFixedSize(width, height + menuBar()->sizeHint().height());
+}
+
 void TZimora::SyncMenuChecks() {
+    const GameState& state = game_.State();
+    const GameOptions& o = state.Options;
     for (const MenuSpec& menu : kMainMenu)
         for (const MenuEntry& entry : menu.entries) {
             if (entry.item == nullptr)
                 continue;
             QAction* action = actions_.value(entry.item);
-            if (entry.command == Command::ToggleOption)
-                action->setChecked(options_.*entry.option);
-            else if (entry.command == Command::Highlight)
-                action->setChecked(entry.value == options_.Highlight);
-            else if (entry.command == Command::Background)
-                action->setChecked(entry.value == options_.Background);
-            else if (entry.command == Command::Tileset)
-                action->setChecked(entry.value == options_.Tileset);
+            switch (entry.command) {
+            case Command::ToggleOption:
+                action->setChecked(o.*entry.option);
+                break;
+            case Command::RandomSeed:
+                action->setChecked(state.RandomSeed1);
+                break;
+            case Command::Highlight:
+                action->setChecked(entry.value == o.Highlight);
+                break;
+            case Command::Background:
+                action->setChecked(entry.value == background_);
+                break;
+            case Command::Tileset:
+                action->setChecked(entry.value == tileset_);
+                break;
+            default:
+                break;
+            }
         }
+    if (QAction* layout = LayoutItem(state.CheckedLayout))
+        layout->setChecked(true);
+    if (music_ != nullptr)
+        if (QAction* piece = music_->Item(music_->MidiNumber()))
+            piece->setChecked(true);
 }
 
-// The window is as large as the board and the bars that are visible, and no larger.
-void TZimora::UpdateWindowSize() {
-    const int width = kBoardWidth + (options_.ShowHallFame ? kHofWidth : 0);
-    const int height = kBoardHeight + (options_.ShowToolbar ? ToolBar::kHeight : 0) +
-                       (options_.ShowTitle ? StatusLineWidget::kHeight : 0);
-    centralWidget()->setFixedSize(width, height);
-    setFixedSize(width, height + menuBar()->sizeHint().height());
+void TZimora::ApplyOptionChange(bool GameOptions::*option) {
+    const GameOptions& o = game_.State().Options;
+    if (option == &GameOptions::PlayMusic) {
+        music_->PlayMusicClick(o.PlayMusic);
+        EnableCommand(Command::SetMusic, o.PlayMusic);
+    } else if (option == &GameOptions::RandomMusic) {
+        music_->RandomMusicClick(o.RandomMusic);
+    } else if (option == &GameOptions::PlaySounds) {
+        effects_->SetEnabled(o.PlaySounds);
+    } else {
+        ApplyLook();
+        if (option == &GameOptions::ShowToolbar)
+            game_.FullRedraw();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void TZimora::Run(Command command, const MenuEntry* entry) {
+    switch (command) {
+    case Command::RandomSolitaireGame1:
+        game_.RandomSolitaireGame1Click();
+        break;
+    case Command::NewRandomSpecificGame1:
+        game_.NewRandomSpecificGame1Click();
+        break;
+    case Command::NewSpecificGame1:
+        game_.NewSpecificGame1Click();
+        break;
+    case Command::TwoPlayers:
+        game_.TwoPlayers();
+        break;
+    case Command::NewGame:
+        game_.NewGame();
+        break;
+    case Command::Exit1:
+        close();
+        break;
+    case Command::Back:
+        game_.Back();
+        break;
+    case Command::Hint:
+        game_.Hint();
+        break;
+    case Command::Pause:
+        game_.PauseClick();
+        break;
+    case Command::Shuffle:
+        game_.Shuffle1Click();
+        break;
+    case Command::Stop:
+        game_.Stop();
+        break;
+    case Command::Restart:
+        game_.Restart();
+        break;
+    case Command::PlayerName:
+    case Command::RandomSeed:
+        SyncMenuChecks();
+        game_.CallHelp(HelpPage::Options);
+        break;
+    case Command::ToggleOption:
+        game_.ToggleOption(entry->option);
+        ApplyOptionChange(entry->option);
+        break;
+    case Command::Highlight:
+        if (entry->value == HighlightNone)
+            game_.Highlight1Click();
+        else if (entry->value == HighlightColoredTile)
+            game_.Highlight3Click();
+        else
+            game_.Highlight2Click(static_cast<HighlightStyle>(entry->value));
+        break;
+    case Command::Background:
+        BackgroundClick(entry->value);
+        break;
+    case Command::Tileset:
+        TilesetClick(entry->value);
+        break;
+    case Command::Contents:
+        game_.CallHelp(HelpPage::Help);
+        break;
+    case Command::WhatsNew:
+        game_.CallHelp(HelpPage::WhatsNew);
+        break;
+    case Command::French:
+        game_.CallHelp(HelpPage::French);
+        break;
+    case Command::ViewTiles:
+        game_.CallHelp(HelpPage::Tiles);
+        break;
+    case Command::HallOfFame:
+        game_.CallHelp(HelpPage::HallOfFame);
+        break;
+    case Command::About:
+        About1Click();
+        break;
+    case Command::SetMusic:
+        music_->SetMusicClick();
+        break;
+    case Command::RiversEasy:
+    case Command::RiversHard:
+    case Command::MemoryEasy:
+    case Command::MemoryHard:
+    case Command::MahJonggClicks:
+    case Command::SelectLayout:
+    case Command::CreateLayout:
+    case Command::EditLayout:
+        break;
+    }
+    SyncMenuChecks();
+}
+
+void TZimora::About1Click() {
+    TAboutBox box(orange_.isNull() ? nullptr : &orange_, this);
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tilesets and backgrounds
+
+void TZimora::ActiveTilesetBackground() {
+    if (background_ == kLoadBackgroundNumber)
+        LoadBackgroundClick();
+    else if (BackgroundFile(background_) != nullptr)
+        BackgroundClick(background_);
+    else
+        BackgroundClick(kNoneBackgroundNumber);
+
+    if (tileset_ == kLoadTilesetNumber)
+        Load1Click();
+    else
+        TilesetClick(tileset_ == 1 || tileset_ == 3 || tileset_ == 4 ? tileset_ : 2);
+}
+
+void TZimora::TilesetClick(int number) {
+    if (number == kLoadTilesetNumber) {
+        Load1Click();
+        return;
+    }
+    LoadTileset(programDir_ + "Tilesets/" + TilesetFile(number), number);
+}
+
+void TZimora::LoadTileset(const std::string& path, int number) {
+    if (!FileExists(path)) {
+        lastLoadedTileset_.clear();
+        tileset_ = kLoadTilesetNumber;
+        Load1Click();
+        return;
+    }
+    if (Status loaded = pictures_.LoadTileset(path); !loaded) {
+        ReportError(loaded.error());
+        return;
+    }
+    tileset_ = number;
+    if (game_.State().GameMode != ModeNone)
+        game_.FullRedraw();
+}
+
+// "Load from disk": the remembered file when another tileset is showing, else the file dialog.
+// Where the original asked again and again until a file was chosen, cancelling here keeps the
+// tileset in use.
+void TZimora::Load1Click() {
+    if (tileset_ == kLoadTilesetNumber || lastLoadedTileset_.empty()) {
+        if (!AskForFile("Please choose a Tileset bitmap file", "Tileset files (*.bmp)", "Tilesets/",
+                        lastLoadedTileset_)) {
+            SyncMenuChecks();
+            return;
+        }
+    }
+    if (!FileExists(lastLoadedTileset_)) {
+        lastLoadedTileset_.clear();
+        SyncMenuChecks();
+        return;
+    }
+    if (Status loaded = pictures_.LoadTileset(lastLoadedTileset_); !loaded) {
+        ReportError(loaded.error());
+        SyncMenuChecks();
+        return;
+    }
+    tileset_ = kLoadTilesetNumber;
+    if (game_.State().GameMode != ModeNone)
+        game_.FullRedraw();
+}
+
+void TZimora::BackgroundClick(int number) {
+    if (number == kLoadBackgroundNumber) {
+        LoadBackgroundClick();
+        return;
+    }
+    if (number == kNoneBackgroundNumber) {
+        pictures_.ShowPlainBackground();
+        background_ = number;
+        if (game_.State().GameMode != ModeNone)
+            game_.FullRedraw();
+        return;
+    }
+    NouveauFond(programDir_ + "Backgrounds/" + BackgroundFile(number), number);
+}
+
+void TZimora::NouveauFond(const std::string& path, int number) {
+    if (!FileExists(path)) {
+        lastLoadedBackground_.clear();
+        background_ = kLoadBackgroundNumber;
+        LoadBackgroundClick();
+        return;
+    }
+    if (Status loaded = pictures_.NouveauFond(path); !loaded) {
+        ReportError(loaded.error());
+        return;
+    }
+    background_ = number;
+    if (game_.State().GameMode != ModeNone)
+        game_.FullRedraw();
+}
+
+// As Load1Click, for the background. A board that has no background at all yet (a remembered
+// picture gone at start-up and the dialog cancelled) gets the plain one.
+void TZimora::LoadBackgroundClick() {
+    const bool plainFallback = !initialised_;
+    if (background_ == kLoadBackgroundNumber || lastLoadedBackground_.empty()) {
+        if (!AskForFile("Please choose a Background bitmap file", "Background files (*.bmp *.jpg)",
+                        "Backgrounds/", lastLoadedBackground_)) {
+            if (plainFallback)
+                BackgroundClick(kNoneBackgroundNumber);
+            SyncMenuChecks();
+            return;
+        }
+    }
+    if (!FileExists(lastLoadedBackground_)) {
+        lastLoadedBackground_.clear();
+        if (plainFallback)
+            BackgroundClick(kNoneBackgroundNumber);
+        SyncMenuChecks();
+        return;
+    }
+    if (Status loaded = pictures_.NouveauFond(lastLoadedBackground_); !loaded) {
+        ReportError(loaded.error());
+        if (plainFallback)
+            BackgroundClick(kNoneBackgroundNumber);
+        SyncMenuChecks();
+        return;
+    }
+    background_ = kLoadBackgroundNumber;
+    if (game_.State().GameMode != ModeNone)
+        game_.FullRedraw();
+}
+
+bool TZimora::AskForFile(const char* title, const char* filter, const char* folder,
+                         std::string& file) {
+    ++questionsOpen_;
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, title, QString::fromStdString(programDir_ + folder), filter);
+    --questionsOpen_;
+    if (chosen.isEmpty())
+        return false;
+    file = chosen.toStdString();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Activation and shutdown
+
+bool TZimora::event(QEvent* event) {
+    if (initialised_ && shown_ && !closing_) {
+        if (event->type() == QEvent::WindowActivate) {
+            game_.FormActivate();
+            SyncMenuChecks();
+        } else if (event->type() == QEvent::WindowDeactivate && questionsOpen_ == 0) {
+            // A question of the game's own keeps the game running: its answer decides.
+            game_.FormDeactivate();
+            SyncMenuChecks();
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void TZimora::closeEvent(QCloseEvent* event) {
+    if (initialised_ && !closing_)
+        FormCloseQuery();
+    event->accept();
+}
+
+// Writes the settings and the scores; a refused write is told once, naming the file, and the
+// program still ends.
+void TZimora::FormCloseQuery() {
+    closing_ = true;
+    timer_.stop();
+
+    GameOptions options = game_.SettingsToSave();
+    options.Background = background_;
+    options.Tileset = tileset_;
+    options.LastLoadedTileset = lastLoadedTileset_;
+    options.LastLoadedBackground = lastLoadedBackground_;
+    options.MidiNumber = music_->MidiNumber();
+    const QRect frame = frameGeometry();
+    options.XPos = frame.x();
+    options.YPos = frame.y();
+    options.WPos = frame.width();
+    options.HPos = frame.height();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    options.PreviousRes = screen->geometry().width();
+
+    QStringList failures;
+    WriteSettings(settings_, options);
+    if (Status saved = settings_.Save(); !saved)
+        failures << Text(saved.error());
+    game_.SaveScores(scores_);
+    if (Status saved = scores_.Save(); !saved)
+        failures << Text(saved.error());
+    if (display_.Switched())
+        display_.Restore();
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, "Zimora 6.0", failures.join('\n'));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game's view
+
+void TZimora::BoardChanged(const QRect& area) {
+    if (!area.isEmpty())
+        boardImage_->ImageChanged(area);
+}
+
+void TZimora::FullRedraw() {
+    renderer_.ColorHighlight(game_.State().Options.Highlight);
+    BoardChanged(renderer_.FullRedraw(game_.State()));
+}
+
+void TZimora::RedrawTile(int tile) {
+    renderer_.ColorHighlight(game_.State().Options.Highlight);
+    BoardChanged(renderer_.RedrawTile(game_.State(), tile));
+}
+
+void TZimora::HLRedrawTile(int tile) {
+    renderer_.ColorHighlight(game_.State().Options.Highlight);
+    BoardChanged(renderer_.HLRedrawTile(game_.State(), tile));
+}
+
+void TZimora::ShowFond() {
+    BoardChanged(renderer_.ShowFond());
+}
+
+void TZimora::ShowPanelHOF() {
+    hofBox_->ImageChanged();
+}
+
+void TZimora::RedrawHOF() {
+    hofBox_->ImageChanged();
+}
+
+void TZimora::RepaintNow() {
+    boardImage_->repaint();
+    hofBox_->repaint();
+}
+
+void TZimora::ShowStatusLine(const StatusLine& line) {
+    ligneStatus_->SetFields(Text(line.TilesLeftLine), Text(line.MovesLeftLine), Text(line.TimeLine),
+                            Text(line.StatusText));
 }
 
 void TZimora::ShowWelcome(bool visible) {
@@ -195,62 +844,65 @@ void TZimora::ShowWelcome(bool visible) {
         welcome_->raise();
 }
 
-void TZimora::ToggleOption(bool GameOptions::*option) {
-    options_.*option = !(options_.*option);
-    ApplyViewOptions();
+void TZimora::SetPauseCaptions(bool paused) {
+    QAction* pause = actions_.value("Pause1");
+    pause->setText(paused ? "&Continue" : "&Pause");
+    pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
+    tools_->SetPaused(paused);
 }
 
-void TZimora::Run(Command command, const MenuEntry* entry) {
-    switch (command) {
-    case Command::ToggleOption:
-        ToggleOption(entry->option);
-        break;
-    case Command::Highlight:
-        options_.Highlight = entry->value;
-        SyncMenuChecks();
-        break;
-    case Command::Exit1:
-        close();
-        break;
-    case Command::Contents:
-        CallHelp(HelpPage::Help);
-        break;
-    case Command::WhatsNew:
-        CallHelp(HelpPage::WhatsNew);
-        break;
-    case Command::French:
-        CallHelp(HelpPage::French);
-        break;
-    case Command::ViewTiles:
-        CallHelp(HelpPage::Tiles);
-        break;
-    case Command::PlayerName:
-    case Command::RandomSeed:
-        SyncMenuChecks();
-        CallHelp(HelpPage::Options);
-        break;
-    case Command::HallOfFame:
-        CallHelp(HelpPage::HallOfFame);
-        break;
-    case Command::About:
-        About1Click();
-        break;
-    default:
-        SyncMenuChecks();
-        break;
-    }
+void TZimora::ShowTilePreview(int) {
+    hofBox_->ImageChanged();
 }
 
-void TZimora::CallHelp(HelpPage page) {
-    help_->SetOptions(QString::fromStdString(options_.CurrentPlayer1), options_.RandomSeed);
+void TZimora::DrawPlayerPanel(unsigned) {}
+
+// ---------------------------------------------------------------------------------------------
+// Questions to the player. The timer goes on in the nested loop of each box.
+
+bool TZimora::AskQuestion(std::string_view title, std::string_view text, int buttons, int yes) {
+    ++questionsOpen_;
+    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
+                    static_cast<QMessageBox::StandardButtons>(buttons), this);
+    const int answer = box.exec();
+    --questionsOpen_;
+    return answer == yes;
+}
+
+bool TZimora::AskYesNo(std::string_view title, std::string_view text) {
+    return AskQuestion(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+}
+
+bool TZimora::AskOkCancel(std::string_view title, std::string_view text) {
+    return AskQuestion(title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+}
+
+void TZimora::ReportError(std::string_view text) {
+    ++questionsOpen_;
+    QMessageBox::critical(this, "Zimora 6.0", Text(text));
+    --questionsOpen_;
+}
+
+void TZimora::ShowHelp(HelpPage page) {
+    const GameState& state = game_.State();
+    help_->SetOptions(QString::fromStdString(state.Options.CurrentPlayer1),
+                      state.Options.RandomSeed);
     help_->SelectPage(page);
+    help_->SetTileSheet(&pictures_.TileSheet());
+    hallPage_->Prepare();
     help_->exec();
     help_->hide();
 }
 
-void TZimora::About1Click() {
-    TAboutBox box(orange_.isNull() ? nullptr : &orange_, this);
-    box.exec();
+// ---------------------------------------------------------------------------------------------
+// Sound
+
+void TZimora::PlayWave(std::string_view name) {
+    effects_->Play(name);
+}
+
+void TZimora::MusicStep() {
+    music_->MusicStep();
 }
 
 } // namespace zimora

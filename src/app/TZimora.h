@@ -1,15 +1,20 @@
 #pragma once
 
+#include "app/DisplayMode.h"
 #include "app/MenuTable.h"
+#include "platform/ProfileFile.h"
 #include "platform/Result.h"
-#include "play/GameInterfaces.h"
-#include "play/Options.h"
+#include "play/Game.h"
+#include "render/BoardPictures.h"
+#include "render/BoardRenderer.h"
 
 #include <QHash>
 #include <QImage>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <array>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -17,74 +22,153 @@ class QActionGroup;
 
 namespace zimora {
 
+class AudioOutput;
 class BoardWidget;
+class HallOfFamePage;
+class MusicMenu;
 class StatusLineWidget;
 class THelpForm;
 class TitledMenu;
 class ToolBar;
+class WaveEffects;
 class WelcomePanel;
 
 // The main window: the menu bar, the toolbar, the board image with the side panel on its
 // right, the status line, and the welcome panel over the board while no game runs. Fixed in
 // size: the board is 704 x 468 and each visible bar adds its own height (or width).
-class TZimora : public QMainWindow {
+//
+// It owns the game and everything the game draws and plays with, and is the game's view,
+// questioner and sound: menu, toolbar and mouse events become calls on the game; the game's
+// requests become drawing by the renderer, message boxes, the help window and audio. A 50 ms
+// timer drives the game for the whole run, also inside the nested loops of modal windows.
+class TZimora : public QMainWindow, private GameView, private PlayerQuestions, private GameSound {
     Q_OBJECT
   public:
     static constexpr int kBoardWidth = 704, kBoardHeight = 468;
     static constexpr int kHofWidth = 92;
+    static constexpr int kTimerInterval = 50;
 
-    explicit TZimora(std::string programDir, QWidget* parent = nullptr);
+    TZimora(std::string programDir, const Clock& clock, QWidget* parent = nullptr);
     ~TZimora() override;
 
-    // Builds what the window shows from the installation in the program folder. Fails when a
-    // file the program cannot run without is missing; the message says which and where.
+    // Start-up: reads the settings, the layouts, the music and the scores, places the window
+    // and starts the timer. Fails, before anything is written anywhere, when the installation
+    // lacks a help text, every layout or every piece of music; the message says which file or
+    // folder and where.
     Status Init();
 
     const std::string& ProgramDir() const { return programDir_; }
-    const GameOptions& Options() const { return options_; }
+    const zimora::Game& TheGame() const { return game_; }
 
     // The menu item of that name (e.g. "RandomSolitaireGame1"), or null.
     QAction* Action(const QString& item) const { return actions_.value(item); }
+    QAction* LayoutItem(int number) const;
     const std::array<TitledMenu*, kMainMenu.size()>& Menus() const { return menus_; }
     ToolBar* Tools() const { return tools_; }
     StatusLineWidget* LigneStatus() const { return ligneStatus_; }
-    BoardWidget* Game() const { return game_; }
+    BoardWidget* GameBoard() const { return boardImage_; }
     BoardWidget* HofBox() const { return hofBox_; }
     WelcomePanel* Welcome() const { return welcome_; }
     THelpForm* HelpForm() const { return help_; }
+    MusicMenu* Music() const { return music_.get(); }
 
-    // Shows the welcome panel exactly in the modes that offer a new game.
-    void ShowWelcome(bool visible);
     // Runs what a menu item, toolbar button or welcome button stands for.
     void Run(Command command, const MenuEntry* entry = nullptr);
-    // Opens the help window on `page` and returns when it closes.
-    void CallHelp(HelpPage page);
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    // GameView
+    void FullRedraw() override;
+    void RedrawTile(int tile) override;
+    void HLRedrawTile(int tile) override;
+    void ShowFond() override;
+    void ShowPanelHOF() override;
+    void RedrawHOF() override;
+    void RepaintNow() override;
+    void ShowStatusLine(const StatusLine& line) override;
+    void ShowWelcome(bool visible) override;
+    void SetPauseCaptions(bool paused) override;
+    void ShowTilePreview(int tile) override;
+    void DrawPlayerPanel(unsigned tick) override;
+    // PlayerQuestions
+    bool AskYesNo(std::string_view title, std::string_view text) override;
+    bool AskOkCancel(std::string_view title, std::string_view text) override;
+    void ReportError(std::string_view text) override;
+    void ShowHelp(HelpPage page) override;
+    // GameSound
+    void PlayWave(std::string_view name) override;
+    void MusicStep() override;
+
     void BuildMenus();
     void BuildCentre();
-    void ApplyViewOptions();
+    Status LoadFiles();
+    void LoadSounds();
+    void PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored);
+    void ApplyLook();
+    void ApplyOptionChange(bool GameOptions::*option);
     void SyncMenuChecks();
     void UpdateWindowSize();
-    void ToggleOption(bool GameOptions::*option);
+    void EnableCommand(Command command, bool enabled);
+    TitledMenu* MenuNamed(const char* name) const;
+    void BoardChanged(const QRect& area);
+    bool AskQuestion(std::string_view title, std::string_view text, int buttons, int yes);
+    void FormCloseQuery();
     void About1Click();
 
+    // The tileset and background menus and the files behind them.
+    void ActiveTilesetBackground();
+    void TilesetClick(int number);
+    void BackgroundClick(int number);
+    void LoadTileset(const std::string& path, int number);
+    void NouveauFond(const std::string& path, int number);
+    void Load1Click();
+    void LoadBackgroundClick();
+    bool AskForFile(const char* title, const char* filter, const char* folder, std::string& file);
+
     std::string programDir_;
-    GameOptions options_;
+    const Clock& clock_;
+    BoardPictures pictures_;
+    BoardRenderer renderer_{pictures_};
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<WaveEffects> effects_;
+    zimora::Game game_;
+    DisplayMode display_;
+    ProfileFile settings_;
+    ProfileFile scores_;
+    QTimer timer_;
+
+    // Presentation choices kept by the window and written with the settings at the close.
+    int background_ = 4;
+    int tileset_ = 3;
+    std::string lastLoadedTileset_;
+    std::string lastLoadedBackground_;
+
     QImage orange_;
-    QImage sidePanel_;
+    QImage hofPicture_;
+    bool initialised_ = false;
+    bool shown_ = false;
+    bool closing_ = false;
+    int questionsOpen_ = 0;
 
     std::array<TitledMenu*, kMainMenu.size()> menus_{};
     QHash<QString, QAction*> actions_;
     QActionGroup* highlightGroup_ = nullptr;
     QActionGroup* backgroundGroup_ = nullptr;
     QActionGroup* tilesetGroup_ = nullptr;
+    QActionGroup* layoutGroup_ = nullptr;
+    std::vector<QAction*> layoutItems_;
     ToolBar* tools_ = nullptr;
-    BoardWidget* game_ = nullptr;
+    BoardWidget* boardImage_ = nullptr;
     BoardWidget* hofBox_ = nullptr;
     StatusLineWidget* ligneStatus_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
     THelpForm* help_ = nullptr;
+    HallOfFamePage* hallPage_ = nullptr;
+    std::unique_ptr<MusicMenu> music_;
 };
 
 } // namespace zimora

@@ -16,7 +16,8 @@ int main(int argc, char* argv[]) {
     auto splash = std::make_unique<zimora::TSplash>();
     QApplication::setApplicationName("Zimora 6.0");
 
-    zimora::TZimora window(zimora::ProgramDir());
+    const zimora::SystemClock clock;
+    zimora::TZimora window(zimora::ProgramDir(), clock);
     if (zimora::Status started = window.Init(); !started) {
         splash.reset();
         QMessageBox::critical(nullptr, "Zimora 6.0", QString::fromStdString(started.error()));

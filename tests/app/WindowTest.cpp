@@ -1,3 +1,4 @@
+#include "Installation.h"
 #include "app/AboutBox.h"
 #include "app/BoardWidget.h"
 #include "app/BuildSettings.h"
@@ -24,7 +25,8 @@
 namespace zimora {
 namespace {
 
-const std::string kInstalled = ZIMORA_OUTPUT_DIR "/";
+using testing::FakeClock;
+using testing::Installation;
 
 // The main menu as the player sees it: caption, then "|" and the shortcut; "-" a separator.
 struct ExpectedMenu {
@@ -61,8 +63,8 @@ const std::vector<ExpectedMenu> kExpectedMenus = {
      {"Load from disk|", "-", "None|", "&Dragons|", "Andromeda|", "&Kanji (classic)|", "Catpats|"}},
     {"Tileset",
      {"Load from disk|", "-", "Orange borders|", "Dark borders|", "Blue borders|", "Few Colors|"}},
-    {"&Layout", {"Select Layout|", "Create Layout|", "Edit Layout|", "-"}},
-    {"M&usic", {"Random Music|", "-"}},
+    {"&Layout", {"Select Layout|", "Create Layout|", "Edit Layout|", "-", "Arena|", "Bridge|"}},
+    {"M&usic", {"Random Music|", "-", "Arirang|", "Jasmine Flower|", "Kojo no Tsuki|"}},
     {"&Help",
      {"&Contents|F1", "What's New|", "French Help|", "View Tiles|", "-", "&Hall of Fame|F10",
       "&About...|F11"}},
@@ -78,14 +80,22 @@ std::string Describe(const QAction* action) {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        window_ = std::make_unique<TZimora>(kInstalled);
+        // Music off: these tests look at the window, not at the sound font.
+        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
+        window_ = std::make_unique<TZimora>(installation_.Path(), clock_);
         const Status started = window_->Init();
         ASSERT_TRUE(started.ok()) << started.error();
         window_->show();
     }
 
-    bool Checked(const char* item) const { return window_->Action(item)->isChecked(); }
+    bool Checked(const char* item) const {
+        const QAction* action = window_->findChild<QAction*>(item);
+        EXPECT_NE(action, nullptr) << item;
+        return action != nullptr && action->isChecked();
+    }
 
+    Installation installation_;
+    FakeClock clock_;
     std::unique_ptr<TZimora> window_;
 };
 
@@ -117,17 +127,18 @@ TEST_F(WindowTest, FifteenMenuItemsShowTheirToolbarPicture) {
 TEST_F(WindowTest, ChecksShowTheDefaultOptions) {
     for (const char* on :
          {"Moves", "ShowTime", "ShowHallFame", "Toolbar1", "ShowTitle", "CoolMenu1", "Shuffable",
-          "EnableHall", "Highlight4", "Andromeda", "MahJongg3", "PlayMusic"})
+          "EnableHall", "Highlight4", "Andromeda", "MahJongg3", "PlaySounds", "Layout15", "Music5"})
         EXPECT_TRUE(Checked(on)) << on;
-    for (const char* off : {"Invert", "Vertical", "Winnable", "Animate", "Res800", "Highlight1",
-                            "Highlight2", "Highlight3", "Kanji1", "Load1", "RandomMusic"})
+    for (const char* off :
+         {"Invert", "Vertical", "Winnable", "Animate", "Res800", "Highlight1", "Highlight2",
+          "Highlight3", "Kanji1", "Load1", "RandomMusic", "PlayMusic", "RandomSeed1"})
         EXPECT_FALSE(Checked(off)) << off;
 }
 
 TEST_F(WindowTest, FixedFrameSizedByItsVisibleBars) {
     EXPECT_EQ(window_->windowTitle(), "Zimora 6.0 ");
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
-    EXPECT_EQ(window_->Game()->size(), QSize(704, 468));
+    EXPECT_EQ(window_->GameBoard()->size(), QSize(704, 468));
     EXPECT_EQ(window_->width(), 704 + 92);
     const int menuHeight = window_->menuBar()->height();
     EXPECT_EQ(window_->height(), menuHeight + 33 + 468 + 25);
@@ -191,7 +202,7 @@ TEST_F(WindowTest, CoolMenuAndCoolMouseSwitchTheirLook) {
 TEST_F(WindowTest, WelcomePanelIsCentredOverTheBoard) {
     WelcomePanel* welcome = window_->Welcome();
     EXPECT_TRUE(welcome->isVisible());
-    EXPECT_EQ(welcome->parentWidget(), window_->Game());
+    EXPECT_EQ(welcome->parentWidget(), window_->GameBoard());
     EXPECT_EQ(welcome->geometry(), QRect(187, 53, 329, 361));
     for (const char* caption : {"Classic", "Two Players", "Easy (84 tiles)", "Hard (144 tiles)",
                                 "Easy (32 tiles)", "Hard (84 tiles)", "New Game", "Help", "Exit"}) {
@@ -201,8 +212,11 @@ TEST_F(WindowTest, WelcomePanelIsCentredOverTheBoard) {
         EXPECT_TRUE(found) << caption;
     }
     EXPECT_TRUE(welcome->Button(Command::RandomSolitaireGame1)->isDefault());
-    window_->ShowWelcome(false);
+    QTest::mouseClick(welcome->Button(Command::RandomSolitaireGame1), Qt::LeftButton);
     EXPECT_FALSE(welcome->isVisible());
+    EXPECT_EQ(window_->TheGame().State().GameMode, ModeSolitaire);
+    window_->Run(Command::Stop);
+    EXPECT_TRUE(welcome->isVisible());
 }
 
 TEST_F(WindowTest, StatusLineCaptionsToggleTheirFields) {
@@ -218,25 +232,16 @@ TEST_F(WindowTest, StatusLineCaptionsToggleTheirFields) {
 
 TEST_F(WindowTest, BoardReportsMouseMovesAndReleases) {
     std::vector<std::tuple<int, int, int>> events;
-    QObject::connect(window_->Game(), &BoardWidget::MouseMoved,
+    QObject::connect(window_->GameBoard(), &BoardWidget::MouseMoved,
                      [&](int x, int y) { events.emplace_back(0, x, y); });
-    QObject::connect(window_->Game(), &BoardWidget::MouseReleased,
+    QObject::connect(window_->GameBoard(), &BoardWidget::MouseReleased,
                      [&](Qt::MouseButton button, int x, int y) {
                          events.emplace_back(button == Qt::RightButton ? 2 : 1, x, y);
                      });
-    QTest::mouseMove(window_->Game(), QPoint(40, 60));
-    QTest::mouseClick(window_->Game(), Qt::RightButton, {}, QPoint(100, 120));
+    QTest::mouseMove(window_->GameBoard(), QPoint(40, 60));
+    QTest::mouseClick(window_->GameBoard(), Qt::RightButton, {}, QPoint(100, 120));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), std::make_tuple(2, 100, 120));
-}
-
-TEST(StartupTest, MissingHelpTextIsNamedWithItsFolder) {
-    QTemporaryDir folder;
-    const std::string dir = folder.path().toStdString() + "/";
-    TZimora window(dir);
-    const Status started = window.Init();
-    ASSERT_FALSE(started.ok());
-    EXPECT_NE(started.error().find(dir + "zimora.rtf"), std::string::npos) << started.error();
 }
 
 class LinkRecorder : public QObject {

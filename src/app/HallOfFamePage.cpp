@@ -1,0 +1,113 @@
+#include "app/HallOfFamePage.h"
+
+#include "app/HelpForm.h"
+#include "play/Game.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace zimora {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+HallOfFamePage::HallOfFamePage(THelpForm& form, Game& game)
+    : QObject(&form), form_(form), game_(game) {
+    connect(form_.LayoutComboBox(), &QComboBox::currentIndexChanged, this,
+            &HallOfFamePage::LayoutComboBoxChange);
+    connect(form_.HallEdit1(), &QLineEdit::textEdited, this, &HallOfFamePage::HallEdit1Change);
+    connect(form_.ResetButton(), &QPushButton::clicked, this,
+            &HallOfFamePage::DeleteHighscoresClick);
+}
+
+void HallOfFamePage::FillChooser() {
+    filling_ = true;
+    QComboBox* chooser = form_.LayoutComboBox();
+    chooser->clear();
+    for (const std::string& caption : ChooserCaptions(game_.LayoutNames()))
+        chooser->addItem(QString::fromStdString(caption));
+    chooser->setCurrentIndex(
+        ChooserItem(game_.State().BoardNumber, game_.State().Layouts.LayoutCount()));
+    filling_ = false;
+}
+
+void HallOfFamePage::GenerateList(int column) {
+    const GameState& state = game_.State();
+    filling_ = true;
+    form_.LayoutComboBox()->setCurrentIndex(ChooserItem(column, state.Layouts.LayoutCount()));
+    filling_ = false;
+
+    QTreeWidget* list = form_.Scores();
+    list->clear();
+    list->headerItem()->setText(2, column == kClicksColumn ? "Tiles left" : "Time");
+    for (int rank = 1; rank <= kRanks; ++rank) {
+        ScoreEntry entry = state.Scores.Entry(rank, column);
+        if (!entry.WellFormed())
+            entry = ScoreEntry::Placeholder(column, rank);
+        auto* row = new QTreeWidgetItem(list);
+        row->setText(0, QString::number(rank));
+        row->setText(1, Text(entry.Name()));
+        row->setText(2, QString::fromStdString(ScoreText(column, entry.Result())));
+        row->setText(3, QString::fromStdString(ScoreText(column, entry.Malus())));
+        row->setTextAlignment(0, Qt::AlignCenter);
+        row->setTextAlignment(2, Qt::AlignCenter);
+        row->setTextAlignment(3, Qt::AlignCenter);
+        if (rank == state.ReachedRank && column == state.BoardNumber) {
+            QFont font = row->font(1);
+            font.setItalic(true);
+            for (int c = 0; c < 4; ++c)
+                row->setFont(c, font);
+        }
+    }
+}
+
+void HallOfFamePage::Prepare() {
+    const GameState& state = game_.State();
+    GenerateList(state.BoardNumber);
+    form_.HallEdit1()->setText(QString::fromStdString(state.Options.CurrentPlayer1));
+    const bool entry = state.NameEntryMode;
+    form_.LayoutComboBox()->setVisible(!entry);
+    form_.ResetButton()->setVisible(!entry);
+    form_.HallLabel1()->setVisible(entry);
+    form_.HallEdit1()->setVisible(entry);
+    if (entry) {
+        const ScoreEntry& reached =
+            state.Scores.Entry(std::clamp(state.ReachedRank, 1, kRanks), state.BoardNumber);
+        form_.HallLabel1()->setText(
+            QStringLiteral("You reached rank #%1, %2 ! Your score : %3")
+                .arg(state.ReachedRank)
+                .arg(QString::fromStdString(state.Options.CurrentPlayer1))
+                .arg(QString::fromStdString(ScoreText(state.BoardNumber, reached.Result()))));
+        form_.HallEdit1()->setFocus();
+    }
+}
+
+void HallOfFamePage::LayoutComboBoxChange(int item) {
+    if (filling_ || item < 0)
+        return;
+    GenerateList(ChooserColumn(item, game_.State().Layouts.LayoutCount()));
+}
+
+void HallOfFamePage::HallEdit1Change(const QString& text) {
+    game_.HallEdit1Change(text.toStdString());
+    GenerateList(game_.State().BoardNumber);
+}
+
+void HallOfFamePage::DeleteHighscoresClick() {
+    const int item = form_.LayoutComboBox()->currentIndex();
+    if (item < 0)
+        return;
+    const int column = ChooserColumn(item, game_.State().Layouts.LayoutCount());
+    game_.DeleteHighscoresClick(column);
+    GenerateList(column);
+}
+
+} // namespace zimora

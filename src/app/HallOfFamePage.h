@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+namespace zimora {
+
+class Game;
+class THelpForm;
+
+// The Hall of Fame page of the help window: the list of one table, the chooser that picks the
+// table, the reset button, and, right after a qualifying game, the line that names the rank
+// reached with the box for the player's name. The scores live in the game; the page shows
+// them and hands every change to the game.
+class HallOfFamePage : public QObject {
+    Q_OBJECT
+  public:
+    HallOfFamePage(THelpForm& form, Game& game);
+
+    // Fills the table chooser from the layout list and selects the current board's table.
+    void FillChooser();
+    // Prepares the page each time the help window opens: the current board's list, the name
+    // box, and name entry or browsing.
+    void Prepare();
+    // Shows the ten entries of `column` and selects its table in the chooser.
+    void GenerateList(int column);
+
+  private:
+    void LayoutComboBoxChange(int item);
+    void HallEdit1Change(const QString& text);
+    void DeleteHighscoresClick();
+
+    THelpForm& form_;
+    Game& game_;
+    bool filling_ = false;
+};
+
+} // namespace zimora

@@ -1,0 +1,377 @@
+#include "Installation.h"
+#include "app/BoardWidget.h"
+#include "app/HelpForm.h"
+#include "app/MusicMenu.h"
+#include "app/StatusLineWidget.h"
+#include "app/TZimora.h"
+#include "app/ToolBar.h"
+#include "app/WelcomePanel.h"
+#include "board/FreeRules.h"
+#include "board/Geometry.h"
+#include "board/Tiles.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zimora {
+namespace {
+
+using testing::FakeClock;
+using testing::Installation;
+using testing::ModalAnswer;
+
+const QByteArray kQuiet = "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\n";
+
+class GameWindowTest : public ::testing::Test {
+  protected:
+    void Start(const QByteArray& settings = kQuiet) {
+        if (!settings.isEmpty())
+            installation_.Write("Zimora.ini", settings);
+        window_ = std::make_unique<TZimora>(installation_.Path(), clock_);
+        const Status started = window_->Init();
+        ASSERT_TRUE(started.ok()) << started.error();
+        window_->show();
+    }
+
+    const GameState& State() const { return window_->TheGame().State(); }
+
+    // Lets the 50 ms timer run until `done` holds, for at most two seconds.
+    void TickUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 100 && !done(); ++i)
+            QTest::qWait(20);
+    }
+    void Ticks(int count) { QTest::qWait(count * TZimora::kTimerInterval + 20); }
+
+    QString StatusText() const { return window_->LigneStatus()->StatusText()->text(); }
+
+    // Releases the left button over the middle of a tile's face, as the player clicks it.
+    void ClickTile(int tile) {
+        const GameState& state = State();
+        const Position p = state.board.tiles[tile];
+        const QPoint face(state.OriginX + 20 * p.x + 6 * p.z - 46 + 20,
+                          state.OriginY + 25 * p.y - 6 * p.z - 59 + 25);
+        ASSERT_EQ(
+            WhatTileThere(state.board.board, face.x() - state.OriginX, face.y() - state.OriginY),
+            tile);
+        QTest::mouseClick(window_->GameBoard(), Qt::LeftButton, {}, face);
+    }
+
+    // Clears the board by clicks: a free matching pair when there is one, else a shuffle.
+    void ClearBoardByClicks() {
+        for (int step = 0; step < 400 && State().board.TilesLeft > 0; ++step) {
+            const GameState& state = State();
+            std::vector<int> free;
+            for (int tile = 1; tile <= state.board.TileCount; ++tile)
+                if (IsTileFree(state.board.board, state.board.tiles, tile, FreeRule::Standard))
+                    free.push_back(tile);
+            bool removed = false;
+            for (std::size_t i = 0; i < free.size() && !removed; ++i)
+                for (std::size_t j = i + 1; j < free.size() && !removed; ++j)
+                    if (TilesMatch(free[i], free[j])) {
+                        ClickTile(free[i]);
+                        ClickTile(free[j]);
+                        removed = true;
+                    }
+            if (!removed)
+                QTest::mouseClick(window_->Tools()->Button(Command::Shuffle), Qt::LeftButton);
+        }
+    }
+
+    void Send(QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(window_.get(), &event);
+    }
+
+    Installation installation_;
+    FakeClock clock_;
+    std::unique_ptr<TZimora> window_;
+};
+
+TEST_F(GameWindowTest, FirstStartInAnEmptyFolderTakesEveryDefault) {
+    Start({});
+    const QScreen* screen = window_->screen();
+    EXPECT_EQ(window_->pos(), QPoint(0, 0)); // PreviousRes defaults to this screen's width
+    EXPECT_EQ(State().GameMode, ModeStopped);
+    EXPECT_TRUE(window_->Welcome()->isVisible());
+    EXPECT_EQ(window_->LayoutItem(State().CheckedLayout)->text(), "Traditional");
+    EXPECT_EQ(window_->Music()->Names()[window_->Music()->MidiNumber() - 1], "Night");
+    EXPECT_TRUE(State().Options.PlayMusic);
+    EXPECT_TRUE(window_->Tools()->Button(Command::SetMusic)->isEnabled());
+    TickUntil([&] { return StatusText() == "Zimora 6.0 - Mah-Jongg tile games"; });
+    EXPECT_EQ(StatusText(), "Zimora 6.0 - Mah-Jongg tile games");
+    EXPECT_GT(screen->geometry().width(), 0);
+}
+
+TEST_F(GameWindowTest, ChecksAndPlaceComeFromTheSettingsFile) {
+    const int width = QGuiApplication::primaryScreen()->geometry().width();
+    Start("[Zimora]\r\nHighlight=0x2\r\nInvert=5\r\nShowMoves=0\r\nPlayMusic=0\r\n"
+          "CurrentPlayer1=  Alice  \r\nBackground=0\r\nBoardNumber=2\r\nMidiNumber=3\r\n"
+          "Tileset=1\r\nShowToolbar=0\r\nCoolMenu=0\r\nXPos=30\r\nYPos=40\r\nPreviousRes=" +
+          QByteArray::number(width) + "\r\nUnknownKey=kept\r\n[Other]\r\na=b\r\n");
+    auto checked = [&](const char* item) {
+        return window_->findChild<QAction*>(item)->isChecked();
+    };
+    EXPECT_TRUE(checked("Highlight3"));
+    EXPECT_FALSE(checked("Highlight4"));
+    EXPECT_TRUE(checked("Invert"));
+    EXPECT_FALSE(checked("Moves"));
+    EXPECT_TRUE(checked("Kanji1"));
+    EXPECT_TRUE(checked("MahJongg1"));
+    EXPECT_TRUE(checked("Layout2"));
+    EXPECT_TRUE(checked("Music3"));
+    EXPECT_FALSE(checked("Toolbar1"));
+    EXPECT_FALSE(window_->Tools()->isVisible());
+    EXPECT_EQ(window_->pos(), QPoint(30, 40));
+    EXPECT_EQ(State().Options.CurrentPlayer1, "Alice");
+
+    window_->close();
+    const QString written = installation_.Read("Zimora.ini");
+    EXPECT_TRUE(written.contains("Invert=1\r\n"));
+    EXPECT_TRUE(written.contains("Highlight=2\r\n"));
+    EXPECT_TRUE(written.contains("BoardNumber=2\r\n"));
+    EXPECT_TRUE(written.contains("MidiNumber=3\r\n"));
+    EXPECT_TRUE(written.contains("UnknownKey=kept\r\n"));
+    EXPECT_TRUE(written.contains("[Other]\r\na=b\r\n"));
+}
+
+TEST_F(GameWindowTest, CloseWritesEveryKeyInOrderAndTheScores) {
+    Start({});
+    window_->move(12, 34);
+    window_->close();
+    const QStringList lines = QString(installation_.Read("Zimora.ini")).split("\r\n");
+    QStringList keys;
+    bool inSection = false;
+    for (const QString& line : lines) {
+        if (line.startsWith('['))
+            inSection = line == "[Zimora]";
+        else if (inSection && line.contains('='))
+            keys << line.section('=', 0, 0);
+    }
+    const QStringList expected = {"Highlight",
+                                  "Invert",
+                                  "ShowMoves",
+                                  "PlayMusic",
+                                  "PlaySounds",
+                                  "CurrentPlayer1",
+                                  "Background",
+                                  "BoardNumber",
+                                  "MidiNumber",
+                                  "Tileset",
+                                  "SetRes800",
+                                  "LastLoadedTileset",
+                                  "LastLoadedBackground",
+                                  "StartDirectly",
+                                  "StartMusic",
+                                  "ShowHallOfFame",
+                                  "ShowToolbar",
+                                  "ShowStatus",
+                                  "ShowGirls",
+                                  "CoolMenu",
+                                  "CoolMouse",
+                                  "CoolStatus",
+                                  "CoolToolbar",
+                                  "TileRivers",
+                                  "ShowTime",
+                                  "FlatButtons",
+                                  "EnableHall",
+                                  "Shadows",
+                                  "Vertical",
+                                  "Winnable",
+                                  "Shuffable",
+                                  "Animate",
+                                  "AnimateClicks",
+                                  "ShowTile",
+                                  "OnlyPossible",
+                                  "RandomMusic",
+                                  "RandomSeed",
+                                  "XPos",
+                                  "YPos",
+                                  "WPos",
+                                  "HPos",
+                                  "PreviousRes"};
+    EXPECT_EQ(keys, expected);
+    const QString written = installation_.Read("Zimora.ini");
+    EXPECT_TRUE(written.contains("XPos=12\r\nYPos=34\r\n"));
+    EXPECT_TRUE(written.contains("Background=4\r\n"));
+    EXPECT_TRUE(written.contains("Tileset=3\r\n"));
+    const QString scores = installation_.Read("Hallfame.ini");
+    for (const char* section : {"[Rivers]", "[Rivers2]", "[Memory]", "[Memory2]", "[Clicks]"})
+        EXPECT_TRUE(scores.contains(section)) << section;
+}
+
+TEST_F(GameWindowTest, SolitaireWonByMouseReleasesEntersTheHallOfFame) {
+    Start();
+    Ticks(1); // the title message has appeared, so the game's own message replaces it
+    QTest::mouseClick(window_->Welcome()->Button(Command::RandomSolitaireGame1), Qt::LeftButton);
+    ASSERT_EQ(State().GameMode, ModeSolitaire);
+    Ticks(2);
+    EXPECT_EQ(window_->LigneStatus()->TilesLeftLine()->text(), "144");
+    EXPECT_EQ(StatusText(), "New game started.");
+
+    clock_.Advance(65 * 1000);
+    ClearBoardByClicks();
+    ASSERT_EQ(State().board.TilesLeft, 0);
+    const int total = 65 + State().MalusSeconds;
+
+    bool nameEntry = false;
+    QString reachedText;
+    ModalAnswer player([&](QWidget* modal) {
+        auto* help = qobject_cast<THelpForm*>(modal);
+        ASSERT_NE(help, nullptr);
+        nameEntry = help->CurrentPage() == HelpPage::HallOfFame && help->HallEdit1()->isVisible() &&
+                    !help->LayoutComboBox()->isVisible();
+        reachedText = help->HallLabel1()->text();
+        help->HallEdit1()->selectAll();
+        QTest::keyClicks(help->HallEdit1(), "Winner");
+        QTest::mouseClick(help->ReturnButton(), Qt::LeftButton);
+    });
+    TickUntil([&] { return State().GameMode == ModeGameOver && player.count == 1; });
+    ASSERT_EQ(State().GameMode, ModeGameOver);
+    EXPECT_TRUE(nameEntry);
+    EXPECT_TRUE(reachedText.startsWith("You reached rank #1, ")) << reachedText.toStdString();
+
+    Ticks(2);
+    const QString time =
+        QString("%1:%2").arg(total / 60, 2, 10, QChar('0')).arg(total % 60, 2, 10, QChar('0'));
+    EXPECT_EQ(StatusText(), "You WON ! Your time is : " + time);
+    EXPECT_EQ(window_->LigneStatus()->TilesLeftLine()->text(), "");
+    EXPECT_TRUE(window_->Welcome()->isVisible());
+    EXPECT_EQ(State().Scores.Entry(1, State().BoardNumber).Name(), "Winner  ");
+
+    window_->close();
+    const QString scores = installation_.Read("Hallfame.ini");
+    EXPECT_TRUE(scores.contains("[Traditional]\r\nRank1=Winner")) << scores.toStdString();
+    EXPECT_TRUE(installation_.Read("Zimora.ini").contains("CurrentPlayer1=Winner\r\n"));
+}
+
+TEST_F(GameWindowTest, LosingTheForegroundPausesAndComingBackResumes) {
+    Start();
+    window_->Run(Command::RandomSolitaireGame1);
+    clock_.Advance(3000);
+    Ticks(1);
+    Send(QEvent::WindowDeactivate);
+    EXPECT_EQ(State().GameMode, ModePaused);
+    EXPECT_EQ(window_->Action("Pause1")->text(), "&Continue");
+    EXPECT_EQ(window_->Tools()->Button(Command::Pause)->text(), "Play");
+
+    clock_.Advance(60 * 1000);
+    Send(QEvent::WindowActivate);
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    EXPECT_EQ(window_->Action("Pause1")->text(), "&Pause");
+    Ticks(1);
+    EXPECT_EQ(State().ElapsedSeconds, 3);
+    EXPECT_EQ(window_->LigneStatus()->TimeLine()->text(), "00:03");
+}
+
+TEST_F(GameWindowTest, HelpWindowPausesTheGameAndNeverOpensForTwoPlayers) {
+    Start();
+    window_->Run(Command::RandomSolitaireGame1);
+    clock_.Advance(2000);
+    Mode modeInside = ModeNone;
+    ModalAnswer player([&](QWidget* modal) {
+        modeInside = State().GameMode;
+        clock_.Advance(60 * 1000);
+        QTest::mouseClick(qobject_cast<THelpForm*>(modal)->ReturnButton(), Qt::LeftButton);
+    });
+    window_->Action("Contents1")->trigger();
+    EXPECT_EQ(player.count, 1);
+    EXPECT_EQ(modeInside, ModePaused);
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    Ticks(1);
+    EXPECT_EQ(State().ElapsedSeconds, 2);
+
+    window_->Run(Command::TwoPlayers);
+    ASSERT_EQ(State().GameMode, ModeTwoPlayer);
+    window_->Run(Command::Contents);
+    window_->Run(Command::HallOfFame);
+    EXPECT_EQ(player.count, 1);
+}
+
+TEST_F(GameWindowTest, HallOfFamePageBrowsesTablesAndResetsOne) {
+    installation_.Write("Hallfame.ini", "[Rivers]\r\nRank1=Champion   90    0\r\n");
+    Start();
+    QString firstRow;
+    QString header;
+    int rows = 0;
+    ModalAnswer player([&](QWidget* modal) {
+        auto* help = qobject_cast<THelpForm*>(modal);
+        EXPECT_TRUE(help->LayoutComboBox()->isVisible());
+        EXPECT_FALSE(help->HallEdit1()->isVisible());
+        EXPECT_EQ(help->LayoutComboBox()->currentText(), "Traditional Layout");
+        help->LayoutComboBox()->setCurrentIndex(
+            help->LayoutComboBox()->findText("Mahjongg Rivers (Easy)"));
+        rows = help->Scores()->topLevelItemCount();
+        firstRow = help->Scores()->topLevelItem(0)->text(1) + "|" +
+                   help->Scores()->topLevelItem(0)->text(2);
+        help->LayoutComboBox()->setCurrentIndex(
+            help->LayoutComboBox()->findText("Mahjongg Clicks"));
+        header = help->Scores()->headerItem()->text(2);
+        QTest::mouseClick(help->ReturnButton(), Qt::LeftButton);
+    });
+    window_->Action("Halloffame1")->trigger();
+    EXPECT_EQ(player.count, 1);
+    EXPECT_EQ(rows, 10);
+    EXPECT_EQ(firstRow, "Champion|01:30");
+    EXPECT_EQ(header, "Tiles left");
+}
+
+TEST_F(GameWindowTest, ARefusedWriteIsToldOnceAndTheWindowStillCloses) {
+    Start();
+    installation_.MakeFolder("Zimora.ini.tmp");
+    installation_.MakeFolder("Hallfame.ini.tmp");
+    QString told;
+    ModalAnswer player([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        told = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window_->Run(Command::Exit1);
+    EXPECT_EQ(player.count, 1);
+    EXPECT_TRUE(told.contains("Zimora.ini")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Hallfame.ini")) << told.toStdString();
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST(StartupFailureTest, EndsWithOneMessageAndWritesNothing) {
+    struct Case {
+        const char* leftOut;
+        const char* emptyFolder;
+        const char* named;
+    };
+    for (const Case& c :
+         {Case{"zimora.rtf", nullptr, "zimora.rtf"}, Case{"whatsnew.rtf", nullptr, "whatsnew.rtf"},
+          Case{"Musics", "Musics", "Musics/"}, Case{"Layouts", "Layouts", "Layouts/"},
+          Case{"Layouts", nullptr, "Layouts/"}}) {
+        Installation installation({c.leftOut});
+        if (c.emptyFolder != nullptr)
+            installation.MakeFolder(c.emptyFolder);
+        FakeClock clock;
+        {
+            TZimora window(installation.Path(), clock);
+            const Status started = window.Init();
+            ASSERT_FALSE(started.ok()) << c.leftOut;
+            EXPECT_NE(started.error().find(installation.Path() + c.named), std::string::npos)
+                << started.error();
+        }
+        EXPECT_FALSE(installation.Exists("Zimora.ini")) << c.leftOut;
+        EXPECT_FALSE(installation.Exists("Hallfame.ini")) << c.leftOut;
+    }
+}
+
+} // namespace
+} // namespace zimora
