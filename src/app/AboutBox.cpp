@@ -89,9 +89,9 @@ TAboutBox::TAboutBox(const QImage* background, QWidget* parent)
     panel->setGeometry(16, 16, 393, 393);
 
     auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(22, 70, 18, 16);
+    grid->setContentsMargins(22, 84, 18, 16);
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(9);
     grid->setColumnStretch(1, 1);
 
     const QFont roleFont = PixelFont("MS Sans Serif", 12, true);
@@ -111,7 +111,7 @@ TAboutBox::TAboutBox(const QImage* background, QWidget* parent)
         grid->addWidget(Transparent(new QLabel(QString::fromUtf8(text), panel), textFont), row, 1);
         ++row;
     }
-    grid->setRowMinimumHeight(row++, 14);
+    grid->setRowMinimumHeight(row++, 30);
 
     const char* targets[] = {build::kLinkWeb1, build::kLinkWeb2, build::kLinkMail1,
                              build::kLinkMail2, build::kLinkMail3};

@@ -5,9 +5,11 @@
 #include "platform/Files.h"
 #include "render/TilesetLayout.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -59,7 +62,11 @@ QFrame* BevelPanel(const char* name, QSize size) {
     panel->setFixedSize(size);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
+    // The page around it is grey; the panel keeps the desktop's light face.
     panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    panel->setPalette(palette);
     return panel;
 }
 
@@ -122,7 +129,7 @@ void TileTableView::SetTileSheet(const QImage* sheet) {
 void TileTableView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    painter.setFont(PixelFont("Arial", 12, true));
+    painter.setFont(PixelFont("Arial", 11, true));
     const QFontMetrics metrics(painter.font());
     for (const FaceRow& row : kFaceRows) {
         if (row.caption[0] != '\0')
@@ -180,6 +187,11 @@ THelpForm::THelpForm(QWidget* parent)
     bottomLayout->addStretch();
     layout->addWidget(bottom);
     connect(returnButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - kWidth) / 2, area.top() + (area.height() - kHeight) / 2);
+    }
 }
 
 QWidget* THelpForm::MakeTextPage(const char* name, QTextBrowser*& box) {
@@ -355,6 +367,8 @@ Status THelpForm::LoadTexts(const std::string& programDir) {
         if (!text)
             return Status::Failure(text.error());
         ReadRtf(QByteArrayView(text->data(), qsizetype(text->size())), *box->document());
+        // The reader wrote through a cursor of its own; the box shows the text from its start.
+        box->moveCursor(QTextCursor::Start);
     }
     return Success();
 }

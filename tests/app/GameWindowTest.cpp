@@ -6,6 +6,7 @@
 #include "app/TZimora.h"
 #include "app/ToolBar.h"
 #include "app/WelcomePanel.h"
+#include "audio/MidiPlayer.h"
 #include "board/FreeRules.h"
 #include "board/Geometry.h"
 #include "board/Tiles.h"
@@ -345,6 +346,70 @@ TEST_F(GameWindowTest, ARefusedWriteIsToldOnceAndTheWindowStillCloses) {
     EXPECT_TRUE(told.contains("Zimora.ini")) << told.toStdString();
     EXPECT_TRUE(told.contains("Hallfame.ini")) << told.toStdString();
     EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(GameWindowTest, LayoutItemStartsAGameOnThatLayout) {
+    Start();
+    Ticks(1);
+    QAction* pyramid = nullptr;
+    for (int number = 1; window_->LayoutItem(number) != nullptr; ++number)
+        if (window_->LayoutItem(number)->text() == "Pyramid")
+            pyramid = window_->LayoutItem(number);
+    ASSERT_NE(pyramid, nullptr);
+    pyramid->trigger();
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    EXPECT_TRUE(pyramid->isChecked());
+    EXPECT_EQ(window_->LayoutItem(State().CheckedLayout), pyramid);
+    Ticks(1);
+    EXPECT_EQ(StatusText(), "Layout PYRAMID selected.");
+}
+
+TEST_F(GameWindowTest, TilesetAndBackgroundMenusChangeThePictures) {
+    Start();
+    const QImage blue = window_->HelpForm()->Pai()->grab().toImage();
+    window_->Action("MahJongg2")->trigger();
+    EXPECT_TRUE(window_->Action("MahJongg2")->isChecked());
+    EXPECT_FALSE(window_->Action("MahJongg3")->isChecked());
+    EXPECT_NE(window_->HelpForm()->Pai()->grab().toImage(), blue); // the tile table follows
+
+    window_->Action("None1")->trigger();
+    EXPECT_TRUE(window_->Action("None1")->isChecked());
+    Ticks(1); // no game runs: the timer keeps the background in view
+    const QImage& board = *window_->GameBoard()->Image();
+    EXPECT_EQ(board.pixel(100, 100), qRgb(0, 128, 128));
+    EXPECT_EQ(board.pixel(0, 0), qRgb(0, 0, 0));
+
+    window_->close();
+    const QString written = installation_.Read("Zimora.ini");
+    EXPECT_TRUE(written.contains("Background=2\r\n"));
+    EXPECT_TRUE(written.contains("Tileset=2\r\n"));
+}
+
+TEST_F(GameWindowTest, BeginsAGameAtOnceWhenAskedTo) {
+    Start(kQuiet + "StartDirectly=1\r\n");
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    EXPECT_FALSE(window_->Welcome()->isVisible());
+}
+
+TEST_F(GameWindowTest, MusicPieceChosenWhileMusicIsOffPlaysWhenItIsSwitchedOn) {
+    Start();
+    QAction* sakura = window_->findChild<QAction*>("Music6");
+    ASSERT_NE(sakura, nullptr);
+    EXPECT_EQ(sakura->text(), "Sakura");
+    EXPECT_FALSE(window_->Tools()->Button(Command::SetMusic)->isEnabled());
+    sakura->trigger();
+    EXPECT_TRUE(sakura->isChecked());
+    EXPECT_EQ(window_->Music()->MidiNumber(), 6);
+    EXPECT_FALSE(window_->Music()->Player().IsOpen());
+
+    window_->Action("PlayMusic")->trigger();
+    EXPECT_TRUE(window_->Tools()->Button(Command::SetMusic)->isEnabled());
+    EXPECT_EQ(window_->Music()->Player().State(), MusicState::Playing);
+    QTest::mouseClick(window_->Tools()->Button(Command::SetMusic), Qt::LeftButton);
+    EXPECT_EQ(window_->Music()->Player().State(), MusicState::Paused);
+
+    window_->close();
+    EXPECT_TRUE(installation_.Read("Zimora.ini").contains("MidiNumber=6\r\n"));
 }
 
 TEST(StartupFailureTest, EndsWithOneMessageAndWritesNothing) {
