@@ -303,6 +303,35 @@ TEST_F(GameWindowTest, HelpWindowPausesTheGameAndNeverOpensForTwoPlayers) {
     EXPECT_EQ(player.count, 1);
 }
 
+TEST_F(GameWindowTest, TheClockRunsOnWhileAQuestionIsOpen) {
+    Start();
+    window_->Run(Command::RandomSolitaireGame1);
+    QString timeInside;
+    ModalAnswer player([&](QWidget* modal) {
+        clock_.Advance(5000);
+        Ticks(2);
+        timeInside = window_->LigneStatus()->TimeLine()->text();
+        qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+    });
+    window_->Action("Vertical")->trigger(); // asks first during a solitaire game
+    EXPECT_EQ(player.count, 1);
+    EXPECT_EQ(timeInside, "00:05");
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    EXPECT_FALSE(window_->Action("Vertical")->isChecked());
+}
+
+TEST_F(GameWindowTest, HelpOpenedWithNoGameLeavesTheModeAsItWas) {
+    Start();
+    ModalAnswer player([&](QWidget* modal) {
+        QTest::mouseClick(qobject_cast<THelpForm*>(modal)->ReturnButton(), Qt::LeftButton);
+    });
+    window_->Action("WhatsNew1")->trigger();
+    EXPECT_EQ(player.count, 1);
+    EXPECT_EQ(window_->HelpForm()->CurrentPage(), HelpPage::WhatsNew);
+    EXPECT_EQ(State().GameMode, ModeStopped);
+    EXPECT_TRUE(window_->Welcome()->isVisible());
+}
+
 TEST_F(GameWindowTest, HallOfFamePageBrowsesTablesAndResetsOne) {
     installation_.Write("Hallfame.ini", "[Rivers]\r\nRank1=Champion   90    0\r\n");
     Start();
