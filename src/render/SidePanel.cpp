@@ -1,0 +1,169 @@
+#include "render/SidePanel.h"
+
+#include "board/FreeRules.h"
+#include "render/Raster.h"
+#include "render/TilesetLayout.h"
+#include "scores/ScoreTable.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <cstdio>
+
+namespace zimora {
+
+namespace {
+
+constexpr int kPictureLayoutShift = 90;
+constexpr QPoint kGirlsOrigin(0, 302);
+constexpr QRect kPreviewArea(24, 390, kTileWidth, kTileHeight);
+constexpr QRect kPlayerArea = Area(0, 380, 92, 468);
+
+constexpr QRgb kYellow = 0xffffff00, kWhite = 0xffffffff, kAqua = 0xff00ffff;
+
+// A font of the classic design, sized in points at the 96 pixels per inch it was laid out
+// for, so that the panel looks the same on every screen.
+QFont PanelFont(const char* family, int points, bool italic = false) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize((points * 96 + 36) / 72);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+// Text whose character cell has its top-left corner at (x, y), on a transparent background.
+void TextOut(QPainter& painter, int x, int y, const QString& text, QRgb colour) {
+    painter.setPen(QColor::fromRgb(colour));
+    painter.drawText(QPoint(x, y + QFontMetrics(painter.font()).ascent()), text);
+}
+
+// Minutes and seconds, two digits each.
+QString MinutesSeconds(int seconds) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
+    return QString::fromLatin1(text);
+}
+
+int MoveCountForPicture(const GameState& state, Mode mode) {
+    if (mode != ModeSolitaire)
+        return state.scan.MoveCount;
+    // A fresh count of the board, as the status line would show it after this move.
+    FreeScan scan;
+    CountFreeTiles(state.board, state.Options.Vertical ? FreeRule::Vertical : FreeRule::Standard,
+                   scan);
+    return scan.MoveCount;
+}
+
+} // namespace
+
+SidePanel::SidePanel(const BoardPictures& pictures, const BuiltinPictures& builtins)
+    : pictures_(pictures), builtins_(builtins), SaveHof_(builtins.HofPic.copy()) {}
+
+QString SidePanel::ScoreText(int column, int result) {
+    if (column == kClicksColumn)
+        return QStringLiteral("    ") + QString::number(result);
+    return MinutesSeconds(result);
+}
+
+int SidePanel::PanelShift(const GameState& state) {
+    const GameOptions& o = state.Options;
+    if (o.ShowGirls && !o.ShowCurrentTile && state.GameMode != ModeTwoPlayer)
+        return kPictureLayoutShift;
+    if (state.GameMode == ModeTwoPlayer)
+        return 20;
+    return o.ShowCurrentTile ? 10 : -20;
+}
+
+int SidePanel::GirlsPicture(const GameState& state) {
+    const Mode mode = state.GameMode == ModePaused ? state.ResumeMode : state.GameMode;
+    const int time = state.ElapsedSeconds + state.MalusSeconds;
+    switch (mode) {
+    case ModeSolitaire: {
+        const int moves = MoveCountForPicture(state, mode);
+        return moves <= 2 ? 11 : moves <= 7 ? 9 : 10;
+    }
+    case ModeRivers:
+        return time <= 120 ? 7 : time <= 240 ? 6 : 8;
+    case ModeMemory:
+        return time <= 60 ? 7 : time <= 120 ? 6 : 8;
+    case ModeClicks: {
+        const int groups = state.scan.MoveCount;
+        return groups <= 6 ? 5 : groups <= 24 ? 3 : 4;
+    }
+    default:
+        return 1;
+    }
+}
+
+QRect SidePanel::ShowPanelHOF(const GameState& state) {
+    if (!state.Options.ShowHallFame)
+        return {};
+    const int shift = PanelShift(state);
+    Blit(SaveHof_, QPoint(0, 0), builtins_.HofPic, builtins_.HofPic.rect(), RasterOp::Copy,
+         SaveHof_.rect());
+
+    QPainter painter(&SaveHof_);
+    if (shift == kPictureLayoutShift) {
+        DrawTransparent(SaveHof_, kGirlsOrigin, builtins_.Girls[GirlsPicture(state)],
+                        kGirlTransparent, SaveHof_.rect());
+    } else {
+        painter.setFont(PanelFont("Comic Sans MS", 10));
+        TextOut(painter, 21, 50 - shift, QStringLiteral("HALL OF"), kYellow);
+        TextOut(painter, 31, 70 - shift, QStringLiteral("FAME"), kYellow);
+    }
+
+    const int column = state.BoardNumber;
+    if (column >= 0 && column < kScoreColumns) {
+        for (int rank = 1; rank <= kRanks; ++rank) {
+            const ScoreEntry& entry = state.Scores.Entry(rank, column);
+            painter.setFont(PanelFont("Verdana", 9, rank == state.ReachedRank));
+            const std::string_view name = entry.Name();
+            TextOut(painter, 15, 27 * rank + 81 - shift,
+                    QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), kWhite);
+            // An entry without a number in its score field shows no score.
+            if (const int result = entry.Result(); result >= 0)
+                TextOut(painter, 39, 27 * rank + 94 - shift, ScoreText(column, result), kAqua);
+        }
+    }
+    return SaveHof_.rect();
+}
+
+QRect SidePanel::ShowTilePreview(int tile) {
+    Blit(SaveHof_, kPreviewArea.topLeft(), builtins_.HofPic, kPreviewArea, RasterOp::Copy,
+         kPreviewArea);
+    if (tile >= 1 && tile <= kTileCount) {
+        const QPoint sheet = SheetOrigin(PictureCell[TilePicture(tile)]);
+        Blit(SaveHof_, kPreviewArea.topLeft(), pictures_.TilesetImage(), kTileMask, RasterOp::And,
+             kPreviewArea);
+        Blit(SaveHof_, kPreviewArea.topLeft(), pictures_.TileSheet(),
+             QRect(sheet, QSize(kTileWidth, kTileHeight)), RasterOp::Or, kPreviewArea);
+    }
+    return kPreviewArea;
+}
+
+QRect SidePanel::DrawPlayerPanel(const GameState& state, std::uint32_t tick) {
+    Blit(SaveHof_, kPlayerArea.topLeft(), builtins_.HofPic, kPlayerArea, RasterOp::Copy,
+         kPlayerArea);
+    // Tick differences are taken modulo 2^32, so the clocks survive the tick count's wrap.
+    const bool twoToMove = state.PlayerTwoToMove;
+    const std::uint32_t time1 =
+        static_cast<std::uint32_t>(state.PlayerTime1) + (twoToMove ? 0 : tick - state.TurnStart1);
+    const std::uint32_t time2 =
+        static_cast<std::uint32_t>(state.PlayerTime2) + (twoToMove ? tick - state.TurnStart2 : 0);
+    const bool blinkShown = tick % 1000 > 500;
+
+    QPainter painter(&SaveHof_);
+    painter.setFont(PanelFont("Arial", 12));
+    if (twoToMove || blinkShown)
+        TextOut(painter, 8, 382, QStringLiteral("PLAYER 1"), kYellow);
+    if (!twoToMove || blinkShown)
+        TextOut(painter, 8, 424, QStringLiteral("PLAYER 2"), kAqua);
+    painter.setFont(PanelFont("Arial", 10));
+    TextOut(painter, 30, 402, MinutesSeconds(static_cast<int>(time1 / 1000)), kWhite);
+    TextOut(painter, 30, 444, MinutesSeconds(static_cast<int>(time2 / 1000)), kWhite);
+    return kPlayerArea;
+}
+
+} // namespace zimora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "play/GameState.h"
+#include "render/BoardPictures.h"
+#include "render/BuiltinPictures.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+namespace zimora {
+
+// The 92-pixel panel beside the board: the ten best results of the current Hall of Fame
+// table under the title "HALL OF" / "FAME", or, with "Show Manga Girls", the same list above
+// a picture whose expression follows how the game goes. It also holds the preview of the
+// hovered tile and the two players' clocks. Everything is composed in SaveHof, which the
+// window shows as it is (92 x 472); each call returns the rectangle it changed.
+//
+// The fonts are the classic Windows faces by name ("Comic Sans MS", "Verdana", "Arial"); the
+// program maps them to the installed faces.
+class SidePanel {
+  public:
+    SidePanel(const BoardPictures& pictures,
+              const BuiltinPictures& builtins = BuiltinPictures::Get());
+
+    const QImage& SaveHof() const { return SaveHof_; }
+
+    // Composes the whole panel from the game state. Does nothing and returns an empty
+    // rectangle while "Show Hall of Fame" is off.
+    QRect ShowPanelHOF(const GameState& state);
+
+    // The preview area (24, 390)-(70, 446): the 46 x 56 image of `tile`, drawn through the
+    // tile mask over the panel background, or the background alone for 0.
+    QRect ShowTilePreview(int tile);
+
+    // The rows 380..467 in the two-player game: "PLAYER 1" and "PLAYER 2" with their times at
+    // tick count `tick`; the name of the player to move blinks about once a second.
+    QRect DrawPlayerPanel(const GameState& state, std::uint32_t tick);
+
+    // The vertical shift of the list: 90 for the picture layout, 20 in the two-player game,
+    // 10 with "Show Current Tile", else -20.
+    static int PanelShift(const GameState& state);
+    // The Girls picture the picture layout shows, chosen by the mode (or, while paused, by
+    // the mode the pause returns to).
+    static int GirlsPicture(const GameState& state);
+    // The score column of a list entry holding `result`: four blanks and the number of tiles
+    // left for Clicks (column 120), minutes and seconds "MM:SS" for every other table.
+    static QString ScoreText(int column, int result);
+
+  private:
+    const BoardPictures& pictures_;
+    const BuiltinPictures& builtins_;
+    QImage SaveHof_;
+};
+
+} // namespace zimora

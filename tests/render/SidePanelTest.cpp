@@ -1,0 +1,225 @@
+#include "PictureFixtures.h"
+
+#include "render/SidePanel.h"
+#include "render/TilesetLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zimora {
+namespace {
+
+const BuiltinPictures& Builtins() {
+    return BuiltinPictures::Get();
+}
+
+struct GirlsCase {
+    const char* name;
+    Mode mode;
+    Mode resume;
+    int elapsed, malus, groups;
+    int picture;
+};
+
+class GirlsPictures : public ::testing::TestWithParam<GirlsCase> {};
+
+TEST_P(GirlsPictures, FollowTheModeAndHowTheGameGoes) {
+    const GirlsCase c = GetParam();
+    auto state = std::make_unique<GameState>();
+    state->GameMode = c.mode;
+    state->ResumeMode = c.resume;
+    state->ElapsedSeconds = c.elapsed;
+    state->MalusSeconds = c.malus;
+    state->scan.MoveCount = c.groups;
+    EXPECT_EQ(SidePanel::GirlsPicture(*state), c.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GirlsPictures,
+    ::testing::Values(GirlsCase{"RiversEarly", ModeRivers, ModeStopped, 100, 20, 0, 7},
+                      GirlsCase{"RiversAfterTwoMinutes", ModeRivers, ModeStopped, 100, 21, 0, 6},
+                      GirlsCase{"RiversAtFourMinutes", ModeRivers, ModeStopped, 240, 0, 0, 6},
+                      GirlsCase{"RiversAfterFourMinutes", ModeRivers, ModeStopped, 241, 0, 0, 8},
+                      GirlsCase{"MemoryEarly", ModeMemory, ModeStopped, 60, 0, 0, 7},
+                      GirlsCase{"MemoryAfterOneMinute", ModeMemory, ModeStopped, 61, 0, 0, 6},
+                      GirlsCase{"MemoryAfterTwoMinutes", ModeMemory, ModeStopped, 100, 21, 0, 8},
+                      GirlsCase{"ClicksManyGroups", ModeClicks, ModeStopped, 0, 0, 30, 4},
+                      GirlsCase{"ClicksSomeGroups", ModeClicks, ModeStopped, 0, 0, 10, 3},
+                      GirlsCase{"ClicksFewGroups", ModeClicks, ModeStopped, 0, 0, 5, 5},
+                      GirlsCase{"PausedClicks", ModePaused, ModeClicks, 0, 0, 5, 5},
+                      GirlsCase{"PausedRivers", ModePaused, ModeRivers, 300, 0, 0, 8},
+                      GirlsCase{"Editor", ModeEditor, ModeStopped, 0, 0, 0, 1},
+                      GirlsCase{"Stopped", ModeStopped, ModeStopped, 0, 0, 30, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In solitaire the picture follows a fresh count of the moves on the board, not the last
+// count the status line made.
+TEST(GirlsPicture, SolitaireCountsTheMovesOfTheBoard) {
+    auto state = std::make_unique<GameState>();
+    state->GameMode = ModeSolitaire;
+    state->board.TileCount = kTileCount;
+    // Tiles four columns apart are all free; three free tiles of a face make two moves.
+    int position = 0;
+    auto place = [&](int tile) {
+        const int x = 1 + 4 * (position % 9), y = 1 + 2 * (position / 9);
+        state->board.board(x, y, 1) = static_cast<std::uint8_t>(tile);
+        state->board.tiles[tile] = {x, y, 1};
+        ++position;
+    };
+    for (const int tile : {1, 2, 3})
+        place(tile);
+    EXPECT_EQ(SidePanel::GirlsPicture(*state), 11); // 2 moves
+    for (const int tile : {5, 6, 7, 9, 10})
+        place(tile);
+    EXPECT_EQ(SidePanel::GirlsPicture(*state), 9); // 7 moves
+    for (const int tile : {11, 13, 14, 15})
+        place(tile);
+    EXPECT_EQ(SidePanel::GirlsPicture(*state), 10); // 10 moves
+}
+
+TEST(SidePanel, ShiftsTheListForEachLayout) {
+    auto state = std::make_unique<GameState>();
+    state->GameMode = ModeSolitaire;
+    state->Options.ShowGirls = true;
+    EXPECT_EQ(SidePanel::PanelShift(*state), 90);
+    state->Options.ShowCurrentTile = true;
+    EXPECT_EQ(SidePanel::PanelShift(*state), 10);
+    state->GameMode = ModeTwoPlayer;
+    EXPECT_EQ(SidePanel::PanelShift(*state), 20);
+    state->Options.ShowCurrentTile = false;
+    EXPECT_EQ(SidePanel::PanelShift(*state), 20);
+    state->GameMode = ModeSolitaire;
+    state->Options.ShowGirls = false;
+    EXPECT_EQ(SidePanel::PanelShift(*state), -20);
+}
+
+TEST(SidePanel, ScoresShowAsMinutesAndSecondsOrClicksTiles) {
+    EXPECT_EQ(SidePanel::ScoreText(1, 300), "05:00");
+    EXPECT_EQ(SidePanel::ScoreText(100, 59), "00:59");
+    EXPECT_EQ(SidePanel::ScoreText(1, 6000), "100:00");
+    EXPECT_EQ(SidePanel::ScoreText(kClicksColumn, 12), "    12");
+}
+
+// A panel over the real built-in pictures, with a table whose entries are all filled.
+class Panel : public ::testing::Test {
+  protected:
+    Panel() {
+        state->GameMode = ModeStopped;
+        state->BoardNumber = 1;
+        for (int rank = 1; rank <= kRanks; ++rank)
+            state->Scores.Entry(rank, 1) =
+                ScoreEntry::Make("Player" + std::to_string(rank), 240 + 60 * rank, 0);
+    }
+
+    // The rows in which the two images differ.
+    static std::vector<int> ChangedRows(const QImage& a, const QImage& b) {
+        std::vector<int> rows;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    rows.push_back(y);
+                    break;
+                }
+        return rows;
+    }
+
+    static int CountColour(const QImage& image, const QRect& area, QRgb colour) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == colour;
+        return count;
+    }
+
+    BoardPictures pictures;
+    SidePanel panel{pictures};
+    std::unique_ptr<GameState> state = std::make_unique<GameState>();
+};
+
+TEST_F(Panel, DrawsNothingWhileTheHallOfFameIsHidden) {
+    state->Options.ShowHallFame = false;
+    const QImage before = panel.SaveHof().copy();
+    EXPECT_TRUE(panel.ShowPanelHOF(*state).isEmpty());
+    EXPECT_EQ(panel.SaveHof(), before);
+}
+
+TEST_F(Panel, PictureLayoutShowsTheGirlsPictureAtTheBottom) {
+    state->Options.ShowGirls = true;
+    EXPECT_EQ(panel.ShowPanelHOF(*state), QRect(0, 0, 92, 472));
+    const QImage& girl = Builtins().Girls[1];
+    for (int y = 0; y < girl.height(); ++y)
+        for (int x = 0; x < girl.width(); ++x) {
+            const QRgb expected = girl.pixel(x, y) == kGirlTransparent
+                                      ? Builtins().HofPic.pixel(x, 302 + y)
+                                      : girl.pixel(x, y);
+            ASSERT_EQ(panel.SaveHof().pixel(x, 302 + y), expected) << x << "," << y;
+        }
+    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 302), 0xffffff00), 0); // no title
+}
+
+TEST_F(Panel, TitleLayoutsWriteTheTitleInYellowAboveTheList) {
+    state->Options.ShowGirls = false;
+    panel.ShowPanelHOF(*state); // shift -20: title rows from 70 and 90, names from 128
+    EXPECT_GT(CountColour(panel.SaveHof(), QRect(0, 70, 92, 38), 0xffffff00), 20);
+    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 70), 0xffffff00), 0);
+    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 110, 92, 362), 0xffffff00), 0);
+    EXPECT_GT(CountColour(panel.SaveHof(), QRect(0, 128, 92, 20), 0xffffffff), 20);
+    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 126), 0xffffffff), 0);
+}
+
+TEST_F(Panel, OnlyTheReachedRankIsWrittenDifferently) {
+    state->Options.ShowGirls = false;
+    panel.ShowPanelHOF(*state);
+    const QImage plain = panel.SaveHof().copy();
+    state->ReachedRank = 3;
+    panel.ShowPanelHOF(*state);
+    const std::vector<int> rows = ChangedRows(plain, panel.SaveHof());
+    ASSERT_FALSE(rows.empty());
+    const int top = 27 * 3 + 81 + 20;
+    EXPECT_GE(rows.front(), top);
+    EXPECT_LT(rows.back(), top + 27);
+}
+
+TEST_F(Panel, TilePreviewDrawsTheTileThroughItsMaskAndBlanksAgain) {
+    test::TempFolder folder;
+    ASSERT_TRUE(pictures
+                    .LoadTileset(folder.Write(
+                        "t.bmp", test::EncodeBmp(test::SyntheticTileset(), {.bits = 24})))
+                    .ok());
+    const QImage background = panel.SaveHof().copy();
+    EXPECT_EQ(panel.ShowTilePreview(113), QRect(24, 390, 46, 56));
+    const QPoint sheet = SheetOrigin(PictureCell[TilePicture(113)]);
+    EXPECT_EQ(panel.SaveHof().pixel(24 + 6, 390), pictures.TileSheet().pixel(sheet + QPoint(6, 0)));
+    EXPECT_EQ(panel.SaveHof().pixel(24 + 3, 390 + 30), test::synthetic::kLeftEdge);
+    EXPECT_EQ(panel.SaveHof().pixel(24, 390), background.pixel(24, 390)); // a cut corner
+    panel.ShowTilePreview(0);
+    EXPECT_EQ(panel.SaveHof(), background);
+}
+
+TEST_F(Panel, ThePlayerToMoveBlinksAndTheClocksSurviveTheTickWrap) {
+    state->GameMode = ModeTwoPlayer;
+    state->PlayerTime1 = 60000;
+    state->TurnStart1 = 4294967000u;
+    state->PlayerTime2 = 7000;
+    const std::uint32_t tick = 4294967000u + 5700u; // wrapped past zero
+    ASSERT_EQ(tick % 1000, 404u);
+    panel.DrawPlayerPanel(*state, tick);
+    const QImage running = panel.SaveHof().copy();
+    const QRect player1(0, 380, 92, 20), player2(0, 422, 92, 20);
+    EXPECT_EQ(CountColour(running, player1, 0xffffff00), 0); // hidden half of the blink
+    EXPECT_GT(CountColour(running, player2, 0xff00ffff), 20);
+
+    panel.DrawPlayerPanel(*state, tick + 200);
+    EXPECT_GT(CountColour(panel.SaveHof(), player1, 0xffffff00), 20);
+
+    // 60 s before the turn and 5.7 s into it read as 01:05, as a stored 65 s does.
+    state->PlayerTwoToMove = true;
+    state->PlayerTime1 = 65000;
+    state->TurnStart2 = tick;
+    panel.DrawPlayerPanel(*state, tick);
+    EXPECT_EQ(panel.SaveHof().copy(QRect(0, 400, 92, 20)), running.copy(QRect(0, 400, 92, 20)));
+}
+
+} // namespace
+} // namespace zimora
