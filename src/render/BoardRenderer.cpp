@@ -90,9 +90,10 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
     if (clip.isEmpty())
         return clip;
     Blit(BoardBuffer_, clip.topLeft(), pictures_.BackgroundBuffer(), clip, RasterOp::Copy, clip);
-    // The Clicks field has a drawing of its own; this pass draws tile boards only.
-    if (state.GameMode == ModeClicks)
+    if (state.GameMode == ModeClicks) {
+        RedrawClicks(state, clip);
         return clip;
+    }
 
     const Board& board = state.board.board;
     const Position& cursor = state.EditorCursor;
@@ -105,6 +106,18 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
                     ShowIt(state, x - 1, y - 1, value, z - 1, clip);
             }
     return clip;
+}
+
+// The blocks lie at a pitch of 32 pixels, so each face covers the left edge of the block to
+// its right and the bottom edge of the block above; drawing the columns from the right and
+// each column from the top puts those faces on top.
+void BoardRenderer::RedrawClicks(const GameState& state, const QRect& clip) {
+    for (int i = ClicksGrid::kColumns - 1; i >= 0; --i)
+        for (int j = 0; j < ClicksGrid::kRows; ++j)
+            if (const int colour = state.Clicks(i, j); colour >= 1 && colour <= kClicksColours)
+                DrawTransparent(BoardBuffer_,
+                                QPoint(32 * i + 24 + state.OriginX, 32 * j + 16 + state.OriginY),
+                                builtins_.Clicko[colour - 1], qRgb(0, 0, 0), clip);
 }
 
 RedrawRegion BoardRenderer::TileRegion(const GameState& state, int tile, bool withShadows) {

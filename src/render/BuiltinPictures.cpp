@@ -24,6 +24,8 @@ BuiltinPictures Load() {
                         Resource("shadow_horiz_0.png")};
     pictures.Filled = Resource("filled.png");
     pictures.HofPic = Resource("side_panel.png");
+    for (int c = 0; c < kClicksColours; ++c)
+        pictures.Clicko[c] = Resource(QString("clicko_%1.png").arg(c + 1));
     for (int k = 0; k < 4; ++k)
         for (int e = 0; e < 3; ++e)
             pictures.Girls[3 * k + e] = Resource(QString("girl_%1_%2.png").arg(k).arg(e));

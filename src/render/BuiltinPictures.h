@@ -12,6 +12,7 @@ enum class ShadowPiece { List0, List1, List2, List3, List4, List5, Horiz0 };
 inline constexpr int kShadowPieceCount = 7;
 
 inline constexpr int kGirlCount = 12;
+inline constexpr int kClicksColours = 5;
 inline constexpr QRgb kGirlTransparent = 0xff84ff84; // (132, 255, 132)
 inline constexpr int kPanelWidth = 92, kPanelHeight = 472;
 
@@ -22,6 +23,9 @@ struct BuiltinPictures {
     QImage Filled;
     // The side panel's background, 92 x 472.
     QImage HofPic;
+    // The Clicks blocks, `Clicko` c - 1 for colour c: a 32 x 32 face at the top right of
+    // 38 x 38 with an edge along the left and bottom, black (transparent) outside.
+    std::array<QImage, kClicksColours> Clicko;
     // Girls picture 3k + e: character k, expression e; 92 x 166.
     std::array<QImage, kGirlCount> Girls;
 

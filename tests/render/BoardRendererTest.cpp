@@ -263,6 +263,26 @@ TEST_F(Renderer, TheEditorShowsBlankTilesAndItsCursorWithTheMarkedFace) {
     EXPECT_EQ(At(Face(7, 3, 1) + QPoint(-3, 20)), kLeftEdge);
 }
 
+// Clicks draws its field of blocks instead of the tiles; each block's face covers the left
+// edge of the block to its right.
+TEST_F(Renderer, ClicksDrawsItsBlocksInsteadOfTheTiles) {
+    Place({{1, 3, 3, 1}});
+    state->GameMode = ModeClicks;
+    state->Clicks(1, 0) = 2;
+    Draw();
+    const QImage& first = BuiltinPictures::Get().Clicko[0];
+    const QImage& second = BuiltinPictures::Get().Clicko[1];
+    const QPoint right(32 + 24 + state->OriginX, 16 + state->OriginY);
+    EXPECT_EQ(At(right + QPoint(2, 10)), second.pixel(2, 10));
+    EXPECT_EQ(At(Face(3, 3, 1) + QPoint(20, 25)), kTeal); // no tile
+    EXPECT_EQ(At(right + QPoint(0, 0)), kTeal);           // the block's transparent corner
+
+    state->Clicks(0, 0) = 1;
+    Draw();
+    EXPECT_EQ(At(right + QPoint(2, 10)), first.pixel(34, 10));
+    EXPECT_EQ(At(right + QPoint(20, 10)), second.pixel(20, 10));
+}
+
 TEST_F(Renderer, ShowFondHidesTheBoardBehindTheBackground) {
     Place({{1, 3, 3, 1}});
     Draw();
