@@ -115,6 +115,18 @@ Result<LayoutTemplate> ReadShpFile(const std::string& path) {
     return layout;
 }
 
+Result<LayoutTemplate> ReadLayoutFile(const std::string& path) {
+    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".shp") == 0)
+        return ReadShpFile(path);
+    Result<LayFile> file = ReadLayFile(path);
+    if (!file)
+        return Result<LayoutTemplate>::Failure(file.error());
+    if (!file->magicMatches)
+        return Refuse<LayoutTemplate>(path, std::string("its first line is not \"") +
+                                                kLayMagic + "\"");
+    return file->layout;
+}
+
 Status WriteLayFile(const std::string& path, const std::string& name,
                     const LayoutTemplate& layout) {
     std::string text;

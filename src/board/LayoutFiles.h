@@ -33,6 +33,10 @@ Result<LayFile> ReadLayFile(const std::string& path);
 // Y 0..18, Z 0..4); the rest of the line is ignored, as are lines after the 144th.
 Result<LayoutTemplate> ReadShpFile(const std::string& path);
 
+// Reads a layout of either format, chosen by the ".shp" ending. A .lay file must carry the
+// magic here: the callers (the layout tool) have no previous layout to keep.
+Result<LayoutTemplate> ReadLayoutFile(const std::string& path);
+
 // The value of two hexadecimal digits, or -1 when either is not one of 0..9, A..F.
 int ParseHexPair(char high, char low);
 

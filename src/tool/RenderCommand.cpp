@@ -40,19 +40,6 @@ int Fail(const std::string& message) {
     return kFailure;
 }
 
-Result<LayoutTemplate> ReadLayout(const std::string& path) {
-    if (path.size() >= 4 && path.compare(path.size() - 4, 4, ".shp") == 0)
-        return ReadShpFile(path);
-    Result<LayFile> file = ReadLayFile(path);
-    if (!file)
-        return Result<LayoutTemplate>::Failure(file.error());
-    if (!file->magicMatches)
-        return Result<LayoutTemplate>::Failure("The layout file " + path +
-                                               " cannot be used: its first line is not \"" +
-                                               kLayMagic + "\".");
-    return file->layout;
-}
-
 struct RenderArguments {
     std::string layout;
     std::string tileset;
@@ -121,7 +108,7 @@ int RenderCommand(const std::vector<std::string_view>& args) {
     if (parsed.background.empty())
         parsed.background = ProgramDir() + "Backgrounds/andromeda.jpg";
 
-    const Result<LayoutTemplate> layout = ReadLayout(parsed.layout);
+    const Result<LayoutTemplate> layout = ReadLayoutFile(parsed.layout);
     if (!layout)
         return Fail(layout.error());
 

@@ -68,25 +68,6 @@ bool WantsHelp(const std::vector<std::string_view>& args) {
     return false;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-// Reads a layout of either format; a .lay file must carry the magic, since there is no
-// previous layout to fall back on here.
-Result<LayoutTemplate> ReadLayout(const std::string& path) {
-    if (EndsWith(path, ".shp"))
-        return ReadShpFile(path);
-    Result<LayFile> file = ReadLayFile(path);
-    if (!file)
-        return Result<LayoutTemplate>::Failure(file.error());
-    if (!file->magicMatches)
-        return Result<LayoutTemplate>::Failure("The layout file " + path +
-                                               " cannot be used: its first line is not \"" +
-                                               kLayMagic + "\".");
-    return file->layout;
-}
-
 int Deal(const std::vector<std::string_view>& args) {
     if (WantsHelp(args)) {
         std::cout << kDealHelp;
@@ -121,7 +102,7 @@ int Deal(const std::vector<std::string_view>& args) {
     if (path.empty())
         return UsageError("deal needs a layout file; see 'zimora-tool deal --help'");
 
-    const Result<LayoutTemplate> layout = ReadLayout(path);
+    const Result<LayoutTemplate> layout = ReadLayoutFile(path);
     if (!layout)
         return UsageError(layout.error());
 
@@ -143,7 +124,7 @@ int Deal(const std::vector<std::string_view>& args) {
 }
 
 std::vector<std::string> LayoutProblems(const std::string& path) {
-    const Result<LayoutTemplate> layout = ReadLayout(path);
+    const Result<LayoutTemplate> layout = ReadLayoutFile(path);
     if (!layout)
         return {layout.error()};
 

@@ -37,6 +37,24 @@ inline BoardState BoardWith(const std::vector<Placement>& placements) {
     return state;
 }
 
+// The occupied cells of the playing range as a board of 0 and 1.
+inline Board Occupancy(const BoardState& state) {
+    Board occupied;
+    for (int z = 1; z <= kLayers; ++z)
+        for (int y = 1; y <= kRows; ++y)
+            for (int x = 1; x <= kColumns; ++x)
+                occupied(x, y, z) = state.board(x, y, z) != 0;
+    return occupied;
+}
+
+// Every tile on the board lies in the cell its record names.
+inline void ExpectConsistent(const BoardState& state) {
+    for (int tile = 1; tile <= state.TileCount; ++tile)
+        if (TileTable::IsPlaced(state.tiles[tile])) {
+            ASSERT_EQ(state.board(state.tiles[tile]), tile);
+        }
+}
+
 // A folder under the system's temporary folder that is removed with the fixture.
 class TempFolder {
 public:

@@ -29,23 +29,6 @@ public:
     int calls = 0;
 };
 
-// The occupied cells of the playing range as a board of 0 and 1.
-Board Occupancy(const BoardState& state) {
-    Board occupied;
-    for (int z = 1; z <= kLayers; ++z)
-        for (int y = 1; y <= kRows; ++y)
-            for (int x = 1; x <= kColumns; ++x)
-                occupied(x, y, z) = state.board(x, y, z) != 0;
-    return occupied;
-}
-
-void ExpectConsistent(const BoardState& state) {
-    for (int tile = 1; tile <= state.TileCount; ++tile)
-        if (TileTable::IsPlaced(state.tiles[tile])) {
-            ASSERT_EQ(state.board(state.tiles[tile]), tile);
-        }
-}
-
 // A dealt Traditional board with the first 40 pairs of its solution removed.
 BoardState HalfPlayedBoard() {
     FakeClock clock;

@@ -3,22 +3,6 @@
 namespace zimora::test {
 namespace {
 
-Board Occupancy(const BoardState& state) {
-    Board occupied;
-    for (int z = 1; z <= kLayers; ++z)
-        for (int y = 1; y <= kRows; ++y)
-            for (int x = 1; x <= kColumns; ++x)
-                occupied(x, y, z) = state.board(x, y, z) != 0;
-    return occupied;
-}
-
-void ExpectConsistent(const BoardState& state) {
-    for (int tile = 1; tile <= state.TileCount; ++tile)
-        if (TileTable::IsPlaced(state.tiles[tile])) {
-            ASSERT_EQ(state.board(state.tiles[tile]), tile);
-        }
-}
-
 TEST(Shuffle, ReportsTheNewMovesAndChargesTenSecondsEach) {
     for (const bool winnable : {true, false}) {
         PlayFixture f;
