@@ -201,6 +201,7 @@ void TZimora::BuildCentre() {
     boardImage_->SetImage(&renderer_.BoardBuffer());
     hofBox_ = new BoardWidget(QSize(kHofWidth, kBoardHeight), centre);
     hofBox_->setObjectName("HofBox");
+    hofBox_->SetImage(&sidePanel_.SaveHof());
     row->addWidget(boardImage_);
     row->addWidget(hofBox_);
     row->addStretch();
@@ -289,8 +290,6 @@ Status TZimora::Init() {
         return Status::Failure("Zimora cannot start: its folder " + programDir_ +
                                " cannot be entered.");
 
-    hofPicture_ = BuiltinPixmap("side_panel").toImage();
-    hofBox_->SetImage(&hofPicture_);
     if (Result<QImage> picture = ReadJpegFile(programDir_ + "orange.jpg"))
         orange_ = *picture;
 
@@ -339,6 +338,7 @@ Status TZimora::Init() {
 
     ActiveTilesetBackground();
     renderer_.ColorHighlight(game_.State().Options.Highlight);
+    ShowPanelHOF();
     SyncMenuChecks();
 
     initialised_ = true;
@@ -821,7 +821,9 @@ void TZimora::ShowFond() {
 }
 
 void TZimora::ShowPanelHOF() {
-    hofBox_->ImageChanged();
+    const QRect changed = sidePanel_.ShowPanelHOF(game_.State());
+    if (!changed.isEmpty())
+        hofBox_->ImageChanged(changed);
 }
 
 void TZimora::RedrawHOF() {
@@ -851,11 +853,13 @@ void TZimora::SetPauseCaptions(bool paused) {
     tools_->SetPaused(paused);
 }
 
-void TZimora::ShowTilePreview(int) {
-    hofBox_->ImageChanged();
+void TZimora::ShowTilePreview(int tile) {
+    hofBox_->ImageChanged(sidePanel_.ShowTilePreview(tile));
 }
 
-void TZimora::DrawPlayerPanel(unsigned) {}
+void TZimora::DrawPlayerPanel(unsigned tick) {
+    hofBox_->ImageChanged(sidePanel_.DrawPlayerPanel(game_.State(), tick));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Questions to the player. The timer goes on in the nested loop of each box.

@@ -7,6 +7,7 @@
 #include "play/Game.h"
 #include "render/BoardPictures.h"
 #include "render/BoardRenderer.h"
+#include "render/SidePanel.h"
 
 #include <QHash>
 #include <QImage>
@@ -133,6 +134,7 @@ class TZimora : public QMainWindow, private GameView, private PlayerQuestions, p
     const Clock& clock_;
     BoardPictures pictures_;
     BoardRenderer renderer_{pictures_};
+    SidePanel sidePanel_{pictures_};
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<WaveEffects> effects_;
     zimora::Game game_;
@@ -148,7 +150,6 @@ class TZimora : public QMainWindow, private GameView, private PlayerQuestions, p
     std::string lastLoadedBackground_;
 
     QImage orange_;
-    QImage hofPicture_;
     bool initialised_ = false;
     bool shown_ = false;
     bool closing_ = false;

@@ -393,6 +393,20 @@ TEST_F(GameWindowTest, LayoutItemStartsAGameOnThatLayout) {
     EXPECT_EQ(StatusText(), "Layout PYRAMID selected.");
 }
 
+TEST_F(GameWindowTest, SidePanelFollowsItsOptions) {
+    Start();
+    const QImage withGirl = window_->HofBox()->Image()->copy();
+    window_->Action("ShowGirls")->trigger();
+    const QImage withTitle = window_->HofBox()->Image()->copy();
+    EXPECT_NE(withGirl, withTitle);
+    EXPECT_NE(withTitle.copy(0, 302, 92, 166), withGirl.copy(0, 302, 92, 166));
+
+    window_->Action("ShowHallFame")->trigger();
+    EXPECT_FALSE(window_->HofBox()->isVisible());
+    window_->Action("ShowHallFame")->trigger();
+    EXPECT_TRUE(window_->HofBox()->isVisible());
+}
+
 TEST_F(GameWindowTest, TilesetAndBackgroundMenusChangeThePictures) {
     Start();
     const QImage blue = window_->HelpForm()->Pai()->grab().toImage();
