@@ -40,35 +40,15 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The files of the built-in choices, by their number in the settings file.
-const char* BackgroundFile(int number) {
-    switch (number) {
-    case 0:
-        return "kanji.bmp";
-    case 1:
-        return "dragons.bmp";
-    case 4:
-        return "andromeda.jpg";
-    case 5:
-        return "catpats.jpg";
-    default:
-        return nullptr;
-    }
-}
+// The files of the built-in choices, by their number in the settings file; none for "None"
+// and "Load from disk".
+constexpr std::array<const char*, 6> kBackgroundFiles{"kanji.bmp", "dragons.bmp",   nullptr,
+                                                      nullptr,     "andromeda.jpg", "catpats.jpg"};
+constexpr std::array<const char*, 5> kTilesetFiles{nullptr, "pai.bmp", "darkpai.bmp", "bluepai.bmp",
+                                                   "pai256.bmp"};
 
-const char* TilesetFile(int number) {
-    switch (number) {
-    case 1:
-        return "pai.bmp";
-    case 2:
-        return "darkpai.bmp";
-    case 3:
-        return "bluepai.bmp";
-    case 4:
-        return "pai256.bmp";
-    default:
-        return nullptr;
-    }
+template <std::size_t N> const char* FileOf(const std::array<const char*, N>& files, int number) {
+    return number >= 0 && number < static_cast<int>(N) ? files[number] : nullptr;
 }
 
 constexpr int kLoadBackgroundNumber = 3;
@@ -83,7 +63,7 @@ constexpr Command kUnbuiltCommands[] = {
 } // namespace
 
 TZimora::TZimora(std::string programDir, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), programDir_(std::move(programDir)), clock_(clock),
+    : QMainWindow(parent), programDir_(std::move(programDir)),
       audio_(std::make_unique<AudioOutput>()), effects_(std::make_unique<WaveEffects>(*audio_)),
       game_(clock, *this, *this, *this) {
     setObjectName("TZimora");
@@ -601,7 +581,7 @@ void TZimora::About1Click() {
 void TZimora::ActiveTilesetBackground() {
     if (background_ == kLoadBackgroundNumber)
         LoadBackgroundClick();
-    else if (BackgroundFile(background_) != nullptr)
+    else if (FileOf(kBackgroundFiles, background_) != nullptr)
         BackgroundClick(background_);
     else
         BackgroundClick(kNoneBackgroundNumber);
@@ -617,7 +597,7 @@ void TZimora::TilesetClick(int number) {
         Load1Click();
         return;
     }
-    LoadTileset(programDir_ + "Tilesets/" + TilesetFile(number), number);
+    LoadTileset(programDir_ + "Tilesets/" + FileOf(kTilesetFiles, number), number);
 }
 
 void TZimora::LoadTileset(const std::string& path, int number) {
@@ -674,7 +654,7 @@ void TZimora::BackgroundClick(int number) {
             game_.FullRedraw();
         return;
     }
-    NouveauFond(programDir_ + "Backgrounds/" + BackgroundFile(number), number);
+    NouveauFond(programDir_ + "Backgrounds/" + FileOf(kBackgroundFiles, number), number);
 }
 
 void TZimora::NouveauFond(const std::string& path, int number) {

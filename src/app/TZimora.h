@@ -131,7 +131,6 @@ class TZimora : public QMainWindow, private GameView, private PlayerQuestions, p
     bool AskForFile(const char* title, const char* filter, const char* folder, std::string& file);
 
     std::string programDir_;
-    const Clock& clock_;
     BoardPictures pictures_;
     BoardRenderer renderer_{pictures_};
     SidePanel sidePanel_{pictures_};

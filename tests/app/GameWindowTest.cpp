@@ -389,8 +389,7 @@ TEST_F(GameWindowTest, LayoutItemStartsAGameOnThatLayout) {
     EXPECT_EQ(State().GameMode, ModeSolitaire);
     EXPECT_TRUE(pyramid->isChecked());
     EXPECT_EQ(window_->LayoutItem(State().CheckedLayout), pyramid);
-    Ticks(1);
-    EXPECT_EQ(StatusText(), "Layout PYRAMID selected.");
+    EXPECT_EQ(State().StatusMessage, "Layout PYRAMID selected.");
 }
 
 TEST_F(GameWindowTest, SidePanelFollowsItsOptions) {
