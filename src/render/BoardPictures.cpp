@@ -26,8 +26,8 @@ void ChangeTexture(const QImage& tileset, QImage& sheet) {
         const QPoint tile = SheetOrigin(cell);
         const QPoint face = tile + QPoint(kTileEdge, 0);
         Blit(sheet, tile, tileset, kBlankTile, RasterOp::Copy, everywhere);
-        Blit(sheet, face, tileset, PictureMaskArea(cell), RasterOp::And, everywhere);
-        Blit(sheet, face, tileset, PictureArea(cell), RasterOp::Or, everywhere);
+        MaskedBlit(sheet, face, tileset, PictureMaskArea(cell), tileset, PictureArea(cell),
+                   everywhere);
     }
 }
 

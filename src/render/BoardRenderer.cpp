@@ -161,9 +161,8 @@ void BoardRenderer::ShowIt(const GameState& state, int column, int row, int tile
     // before this one; the bottom edge stops short of it and closes with the corner piece.
     if (state.board.board(x + 1, y + 2, z) != 0 ||
         (cursor.x == column + 1 && cursor.y == row + 2 && cursor.z == layer)) {
-        Blit(BoardBuffer_, image.topLeft(), tileset, kTileMaskTop, RasterOp::And, clip);
-        Blit(BoardBuffer_, image.topLeft(), sheet, QRect(s, QSize(kTileWidth, kFaceHeight)),
-             RasterOp::Or, clip);
+        MaskedBlit(BoardBuffer_, image.topLeft(), tileset, kTileMaskTop, sheet,
+                   QRect(s, QSize(kTileWidth, kFaceHeight)), clip);
         Blit(BoardBuffer_, QPoint(a - kTileEdge, b + kFaceHeight), sheet,
              QRect(s + QPoint(0, kFaceHeight), QSize(21, kTileEdge)), RasterOp::Copy, clip);
         Blit(BoardBuffer_, QPoint(a + 15, b + kFaceHeight), tileset, kMaskCorner, RasterOp::And,
@@ -172,9 +171,8 @@ void BoardRenderer::ShowIt(const GameState& state, int column, int row, int tile
              QRect(s + QPoint(kFaceWidth, kFaceHeight), QSize(kTileEdge, kTileEdge)), RasterOp::Or,
              clip);
     } else {
-        Blit(BoardBuffer_, image.topLeft(), tileset, kTileMask, RasterOp::And, clip);
-        Blit(BoardBuffer_, image.topLeft(), sheet, QRect(s, QSize(kTileWidth, kTileHeight)),
-             RasterOp::Or, clip);
+        MaskedBlit(BoardBuffer_, image.topLeft(), tileset, kTileMask, sheet,
+                   QRect(s, QSize(kTileWidth, kTileHeight)), clip);
     }
 
     const QPoint face(a, b);
@@ -211,8 +209,8 @@ void BoardRenderer::DrawHighlight(const GameState& state, int tile, QPoint face,
             const GridCell cell = CellOf(tile);
             Blit(BoardBuffer_, face, tileset, selected ? kMarkedFace : kHintFace, RasterOp::Copy,
                  clip);
-            Blit(BoardBuffer_, face, tileset, PictureMaskArea(cell), RasterOp::And, clip);
-            Blit(BoardBuffer_, face, tileset, PictureArea(cell), RasterOp::Or, clip);
+            MaskedBlit(BoardBuffer_, face, tileset, PictureMaskArea(cell), tileset,
+                       PictureArea(cell), clip);
         }
     }
     if (hovered && !coloured)

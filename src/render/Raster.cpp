@@ -63,6 +63,35 @@ void Blit(QImage& target, QPoint to, const QImage& source, const QRect& from, Ra
     }
 }
 
+void MaskedBlit(QImage& target, QPoint to, const QImage& mask, const QRect& maskFrom,
+                const QImage& picture, const QRect& pictureFrom, const QRect& clip) {
+    // Only the part both sources cover: the picture's rectangle, moved onto the mask's, cuts
+    // the mask's rectangle further.
+    const QPoint pictureOffset = pictureFrom.topLeft() - maskFrom.topLeft();
+    const QRect both = maskFrom & (pictureFrom & picture.rect()).translated(-pictureOffset);
+    const Span span = Intersect(target, to + both.topLeft() - maskFrom.topLeft(), mask, both, clip);
+    if (span.empty())
+        return;
+    const int width = span.target.width();
+    const qsizetype targetStride = target.bytesPerLine(), maskStride = mask.bytesPerLine(),
+                    pictureStride = picture.bytesPerLine();
+    uchar* targetRow = target.bits() + span.target.top() * targetStride;
+    const uchar* maskRow = mask.constBits() + span.source.y() * maskStride;
+    const uchar* pictureRow =
+        picture.constBits() + (span.source.y() + pictureOffset.y()) * pictureStride;
+    const int pictureX = span.source.x() + pictureOffset.x();
+    for (int row = 0; row < span.target.height(); ++row) {
+        QRgb* __restrict out = reinterpret_cast<QRgb*>(targetRow) + span.target.left();
+        const QRgb* __restrict m = reinterpret_cast<const QRgb*>(maskRow) + span.source.x();
+        const QRgb* __restrict p = reinterpret_cast<const QRgb*>(pictureRow) + pictureX;
+        for (int i = 0; i < width; ++i)
+            out[i] = (out[i] & m[i]) | p[i];
+        targetRow += targetStride;
+        maskRow += maskStride;
+        pictureRow += pictureStride;
+    }
+}
+
 void DrawTransparent(QImage& target, QPoint to, const QImage& source, QRgb transparent,
                      const QRect& clip) {
     const Span span = Intersect(target, to, source, source.rect(), clip);

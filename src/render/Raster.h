@@ -22,6 +22,12 @@ enum class RasterOp { Copy, And, Or, Xor };
 void Blit(QImage& target, QPoint to, const QImage& source, const QRect& from, RasterOp op,
           const QRect& clip);
 
+// The two-step masked draw in one pass: the rectangle `maskFrom` of `mask` is ANDed into
+// `target` at `to`, and the same-sized rectangle `pictureFrom` of `picture` ORed over it. The
+// pixels are exactly those of Blit with And, then Blit with Or.
+void MaskedBlit(QImage& target, QPoint to, const QImage& mask, const QRect& maskFrom,
+                const QImage& picture, const QRect& pictureFrom, const QRect& clip);
+
 // Copies every pixel of `source` that is not `transparent` into `target` at `to`, inside
 // `clip`.
 void DrawTransparent(QImage& target, QPoint to, const QImage& source, QRgb transparent,

@@ -135,10 +135,9 @@ QRect SidePanel::ShowTilePreview(int tile) {
          kPreviewArea);
     if (tile >= 1 && tile <= kTileCount) {
         const QPoint sheet = SheetOrigin(PictureCell[TilePicture(tile)]);
-        Blit(SaveHof_, kPreviewArea.topLeft(), pictures_.TilesetImage(), kTileMask, RasterOp::And,
-             kPreviewArea);
-        Blit(SaveHof_, kPreviewArea.topLeft(), pictures_.TileSheet(),
-             QRect(sheet, QSize(kTileWidth, kTileHeight)), RasterOp::Or, kPreviewArea);
+        MaskedBlit(SaveHof_, kPreviewArea.topLeft(), pictures_.TilesetImage(), kTileMask,
+                   pictures_.TileSheet(), QRect(sheet, QSize(kTileWidth, kTileHeight)),
+                   kPreviewArea);
     }
     return kPreviewArea;
 }

@@ -45,6 +45,51 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{RasterOp::Xor, 0xff123456, 0xffffffff, 0xffedcba9},
                       OpCase{RasterOp::Xor, 0xff00ff00, 0xff00ff00, 0xff000000}));
 
+QImage Noise(int width, int height, std::uint32_t seed) {
+    QImage image(width, height, kRasterFormat);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, seed | 0xff000000u);
+        }
+    return image;
+}
+
+// The one-pass masked draw gives the pixels of the AND and OR passes, also where the
+// rectangles reach outside either source, the target or the clip.
+TEST(Raster, MaskedBlitEqualsAndThenOr) {
+    const QImage mask = Noise(30, 20, 1), picture = Noise(25, 30, 2);
+    const struct {
+        QPoint to;
+        QRect maskFrom, pictureFrom, clip;
+    } cases[] = {
+        {{3, 4}, {2, 2, 10, 8}, {5, 1, 10, 8}, {0, 0, 40, 30}},
+        {{-4, 25}, {0, 0, 12, 12}, {20, 24, 12, 12}, {0, 0, 40, 30}},
+        {{30, -3}, {25, 15, 12, 12}, {0, 0, 12, 12}, {5, 0, 30, 28}},
+    };
+    for (const auto& c : cases) {
+        QImage twoPass = Noise(40, 30, 3);
+        QImage onePass = twoPass.copy();
+        Blit(twoPass, c.to, mask, c.maskFrom, RasterOp::And, c.clip);
+        Blit(twoPass, c.to, picture, c.pictureFrom, RasterOp::Or, c.clip);
+        MaskedBlit(onePass, c.to, mask, c.maskFrom, picture, c.pictureFrom, c.clip);
+        // Where only one source reaches, the two passes differ from each other by design;
+        // compare where both reach and where neither does.
+        const QRect maskPlaced =
+            c.maskFrom.intersected(mask.rect()).translated(c.to - c.maskFrom.topLeft());
+        const QRect picturePlaced =
+            c.pictureFrom.intersected(picture.rect()).translated(c.to - c.pictureFrom.topLeft());
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool both = maskPlaced.contains(x, y) && picturePlaced.contains(x, y);
+                const bool neither = !maskPlaced.contains(x, y) && !picturePlaced.contains(x, y);
+                if (both || neither) {
+                    ASSERT_EQ(onePass.pixel(x, y), twoPass.pixel(x, y)) << x << "," << y;
+                }
+            }
+    }
+}
+
 TEST(Raster, TransparentDrawSkipsTheKeyColourOnly) {
     QImage target = Filled(4, 1, 0xff112233);
     QImage piece(4, 1, kRasterFormat);
