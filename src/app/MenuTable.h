@@ -57,7 +57,7 @@ struct MenuEntry {
     int value = 0;
 };
 
-struct MenuSpec {
+struct MenuDefinition {
     const char* name;
     const char* caption;
     std::span<const MenuEntry> entries;
@@ -215,7 +215,7 @@ inline constexpr MenuEntry kHelp[] = {
 } // namespace menu_table
 
 // The main menu VO, menus in order from the left.
-inline constexpr std::array<MenuSpec, 10> kMainMenu{{
+inline constexpr std::array<MenuDefinition, 10> kMainMenu{{
     {"NewMenu", "New", menu_table::kNew},
     {"PlayMenu", "&Play", menu_table::kPlay},
     {"ViewMenu", "View", menu_table::kView},

@@ -115,13 +115,13 @@ void TZimora::BuildMenus() {
     layoutGroup_ = new QActionGroup(this);
 
     for (std::size_t m = 0; m < kMainMenu.size(); ++m) {
-        const MenuSpec& spec = kMainMenu[m];
-        auto* menu = new TitledMenu(spec.caption, bar);
-        menu->setObjectName(spec.name);
+        const MenuDefinition& item = kMainMenu[m];
+        auto* menu = new TitledMenu(item.caption, bar);
+        menu->setObjectName(item.name);
         menu->setFont(PixelFont("Arial", 12));
         menus_[m] = menu;
         bar->addMenu(menu);
-        for (const MenuEntry& entry : spec.entries) {
+        for (const MenuEntry& entry : item.entries) {
             if (entry.item == nullptr) {
                 menu->addSeparator();
                 continue;
@@ -239,7 +239,7 @@ void TZimora::LoadSounds() {
 }
 
 void TZimora::EnableCommand(Command command, bool enabled) {
-    for (const MenuSpec& menu : kMainMenu)
+    for (const MenuDefinition& menu : kMainMenu)
         for (const MenuEntry& entry : menu.entries)
             if (entry.item != nullptr && entry.command == command)
                 actions_.value(entry.item)->setEnabled(enabled);
@@ -424,7 +424,7 @@ void TZimora::UpdateWindowSize() {
 void TZimora::SyncMenuChecks() {
     const GameState& state = game_.State();
     const GameOptions& o = state.Options;
-    for (const MenuSpec& menu : kMainMenu)
+    for (const MenuDefinition& menu : kMainMenu)
         for (const MenuEntry& entry : menu.entries) {
             if (entry.item == nullptr)
                 continue;
@@ -617,8 +617,8 @@ void TZimora::LoadTileset(const std::string& path, int number) {
 }
 
 // "Load from disk": the remembered file when another tileset is showing, else the file dialog.
-// Where the original asked again and again until a file was chosen, cancelling here keeps the
-// tileset in use.
+// Cancelling the dialog keeps the tileset in use: the player is never held in a dialog that
+// only an existing file can close.
 void TZimora::Load1Click() {
     if (tileset_ == kLoadTilesetNumber || lastLoadedTileset_.empty()) {
         if (!AskForFile("Please choose a Tileset bitmap file", "Tileset files (*.bmp)", "Tilesets/",

@@ -20,22 +20,22 @@ ToolBar::ToolBar(QWidget* parent)
     setObjectName("Tools");
     setFixedHeight(kHeight);
     for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-        const ToolButtonSpec& spec = kToolButtons[i];
+        const ToolButtonEntry& item = kToolButtons[i];
         auto* button = new QToolButton(this);
-        button->setObjectName(spec.name);
-        button->setText(spec.caption);
-        button->setIcon(BuiltinIcon(spec.picture));
+        button->setObjectName(item.name);
+        button->setText(item.caption);
+        button->setIcon(BuiltinIcon(item.picture));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(PixelFont("Arial", 13, true));
         button->setFocusPolicy(Qt::NoFocus);
-        if (spec.hint[0] != '\0')
-            button->setToolTip(spec.hint);
+        if (item.hint[0] != '\0')
+            button->setToolTip(item.hint);
         QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, QColor::fromRgb(spec.captionColour));
+        palette.setColor(QPalette::ButtonText, QColor::fromRgb(item.captionColour));
         button->setPalette(palette);
         button->setAutoRaise(true);
-        const Command command = spec.command;
+        const Command command = item.command;
         connect(button, &QToolButton::clicked, this,
                 [this, command] { emit CommandTriggered(command); });
         buttons_[i] = button;
@@ -76,12 +76,12 @@ void ToolBar::PlaceButtons() {
             : double(available - 10) / double(kRightmostEdge - kToolButtons[0].left);
     const int top = (kHeight - kButtonHeight) / 2;
     for (std::size_t i = 0; i < kToolButtons.size(); ++i) {
-        const ToolButtonSpec& spec = kToolButtons[i];
+        const ToolButtonEntry& item = kToolButtons[i];
         const int left =
-            spec.left == kToolButtons[0].left
-                ? spec.left
-                : kToolButtons[0].left + int((spec.left - kToolButtons[0].left) * scale);
-        buttons_[i]->setGeometry(left, top, int(spec.width * scale), kButtonHeight);
+            item.left == kToolButtons[0].left
+                ? item.left
+                : kToolButtons[0].left + int((item.left - kToolButtons[0].left) * scale);
+        buttons_[i]->setGeometry(left, top, int(item.width * scale), kButtonHeight);
     }
 }
 

@@ -13,7 +13,7 @@ namespace zimora {
 
 // One button of the toolbar: its name, caption, tooltip, caption colour, picture and command,
 // and where it stands when the toolbar is at its full width of 796 pixels.
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     const char* name;
     const char* caption;
     const char* hint;
@@ -26,7 +26,7 @@ struct ToolButtonSpec {
 
 inline constexpr unsigned kNavy = 0x000080, kMaroon = 0x800000;
 
-inline constexpr std::array<ToolButtonSpec, 11> kToolButtons{{
+inline constexpr std::array<ToolButtonEntry, 11> kToolButtons{{
     {"ExplorerButton1", "New", "New game", kNavy, "button_new", Command::NewGame, 5, 61},
     {"ExplorerButton2", "Back", "Undo move", kNavy, "button_back", Command::Back, 72, 62},
     {"ExplorerButton3", "Hint", "Show possible moves", kNavy, "button_hint", Command::Hint, 140,

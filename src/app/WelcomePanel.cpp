@@ -52,23 +52,23 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     }
 
     for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i) {
-        const WelcomeButtonSpec& spec = kWelcomeButtons[i];
-        auto* button = new QPushButton(spec.caption, this);
-        button->setObjectName(spec.name);
-        const bool classic = spec.command == Command::RandomSolitaireGame1;
+        const WelcomeButtonEntry& item = kWelcomeButtons[i];
+        auto* button = new QPushButton(item.caption, this);
+        button->setObjectName(item.name);
+        const bool classic = item.command == Command::RandomSolitaireGame1;
         button->setFont(PixelFont("Arial", classic ? 15 : 12, classic));
         button->setMinimumHeight(classic ? 34 : 25);
         button->setAutoDefault(false);
         button->setDefault(classic);
         button->setCursor(Qt::PointingHandCursor);
-        if (spec.command == Command::Contents)
+        if (item.command == Command::Contents)
             button->setIcon(BuiltinIcon("button_help"));
-        if (spec.command == Command::Exit1)
+        if (item.command == Command::Exit1)
             button->setIcon(BuiltinIcon("button_exit"));
         if (classic)
             button->setIcon(BuiltinIcon("button_new"));
-        rows[spec.group]->addWidget(button, classic ? 3 : 2);
-        const Command command = spec.command;
+        rows[item.group]->addWidget(button, classic ? 3 : 2);
+        const Command command = item.command;
         connect(button, &QPushButton::clicked, this,
                 [this, command] { emit CommandTriggered(command); });
         buttons_[i] = button;

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace zimora {
 
-struct WelcomeButtonSpec {
+struct WelcomeButtonEntry {
     const char* name;
     int group; // index into kWelcomeGroups
     const char* caption;
@@ -22,7 +22,7 @@ inline constexpr std::array<const char*, 5> kWelcomeGroups{"Mah-Jongg Tile-Match
                                                            "Mah-Jongg Rivers", "Mah-Jongg Memory",
                                                            "Mah-Jongg Clicks", ""};
 
-inline constexpr std::array<WelcomeButtonSpec, 9> kWelcomeButtons{{
+inline constexpr std::array<WelcomeButtonEntry, 9> kWelcomeButtons{{
     {"BitBtn1", 0, "Classic", Command::RandomSolitaireGame1},
     {"TwoPlayersButton", 0, "Two Players", Command::TwoPlayers},
     {"RiversEasyButton", 1, "Easy (84 tiles)", Command::RiversEasy},
