@@ -50,8 +50,9 @@ constexpr std::array<ShadowRule, 16> kShadowRules{{
     {-1, -2, 1, {{{List3, 20, 0}}}},
 }};
 
-// The grid cell of a tile's picture; tiles without one (only editor placeholders) use the
-// first cell, whose face the editor covers anyway.
+// The grid cell of a tile's picture. A cell value without a picture (the editor's cursor on
+// an empty cell, whose face is covered by the marked face) takes the first cell, so that no
+// value reads outside the table.
 GridCell CellOf(int tile) {
     return tile >= 1 && tile <= kTileCount ? PictureCell[TilePicture(tile)] : GridCell{};
 }

@@ -31,6 +31,8 @@ class BoardRenderer {
     void ColorHighlight(std::int32_t highlight);
 
     QRect FullRedraw(const GameState& state) { return Redraw(state, kWholeBoard); }
+    // Composes `region`, given in cell-projection coordinates (kWholeBoard for all of it); the
+    // layout editor's cursor updates call it with their own rectangle.
     QRect Redraw(const GameState& state, const RedrawRegion& region);
     // The area of a tile's image from its TileTable record, grown by 10 pixels on every side
     // when shadows are on so that the shadows it casts and receives are refreshed too.
@@ -40,11 +42,10 @@ class BoardRenderer {
     // The background alone, hiding the board (pause, stop, game over).
     QRect ShowFond();
 
-    // The region RedrawTile and HLRedrawTile compose for a tile, in cell-projection
-    // coordinates.
-    static RedrawRegion TileRegion(const GameState& state, int tile, bool withShadows);
-
   private:
+    // The area of a tile's image, grown by 10 pixels on every side `withShadows`, in
+    // cell-projection coordinates.
+    static RedrawRegion TileRegion(const GameState& state, int tile, bool withShadows);
     void RedrawClicks(const GameState& state, const QRect& clip);
     void ShowIt(const GameState& state, int column, int row, int tile, int layer,
                 const QRect& clip);
