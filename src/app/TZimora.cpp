@@ -83,6 +83,9 @@ TZimora::TZimora(std::string programDir, const Clock& clock, QWidget* parent)
     BuildCentre();
     LoadSounds();
 
+    // A child of the window, so that tests can find it and count its steps.
+    timer_.setParent(this);
+    timer_.setObjectName("Timer");
     timer_.setInterval(kTimerInterval);
     connect(&timer_, &QTimer::timeout, this, [this] { game_.Temps(); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -307,7 +310,7 @@ Status TZimora::Init() {
 
     game_.LoadCurrentLayoutAtStartup();
     music_->SetRandomSource(
-        [this](int n) { return static_cast<int>(game_.MutableState().Random.RandomBelow(n)); });
+        [this](int n) { return static_cast<int>(game_.RandomBelow(static_cast<std::uint32_t>(n))); });
     music_->SetRandomMusic(game_.State().Options.RandomMusic);
     if (game_.State().Options.PlayMusic) {
         music_->SetPlayMusic(true);

@@ -42,6 +42,10 @@ class Game {
     GameState& MutableState() { return s_; }
     void SetRules(GameRules* rules) { rules_ = rules; }
 
+    // A draw from the game's one generator for choices made outside the rules, such as the
+    // random choice of music: every draw must come from the same sequence.
+    std::uint32_t RandomBelow(std::uint32_t n) { return s_.Random.RandomBelow(n); }
+
     // --- Start-up and shutdown --------------------------------------------------------------
     void SetOptions(const GameOptions& options) { s_.Options = options; }
     // The board's pixel origin inside the board image.

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -56,7 +58,13 @@ class GameWindowTest : public ::testing::Test {
         for (int i = 0; i < 100 && !done(); ++i)
             QTest::qWait(20);
     }
-    void Ticks(int count) { QTest::qWait(count * TZimora::kTimerInterval + 20); }
+    // Waits until the window's 50 ms timer has stepped the game `count` times, however slowly
+    // the machine runs the timer.
+    void Ticks(int count) {
+        QSignalSpy steps(window_->findChild<QTimer*>("Timer"), &QTimer::timeout);
+        while (steps.count() < count && steps.wait(5000)) {
+        }
+    }
 
     QString StatusText() const { return window_->LigneStatus()->StatusText()->text(); }
 
