@@ -56,8 +56,17 @@ QAction* MusicMenu::Item(int number) const {
     return items_[number - 1];
 }
 
+void MusicMenu::ReportProblem(const std::string& problem) {
+    if (problem.empty() || problem == lastProblem_)
+        return;
+    lastProblem_ = problem;
+    if (report_)
+        report_(problem);
+}
+
 void MusicMenu::CallMusic(bool startPlaying) {
-    (void)player_->Open();
+    if (Status opened = player_->Open(); !opened)
+        ReportProblem(opened.error());
     LoadMidiClick(midiNumber_);
     if (!startPlaying)
         player_->PauseOrResume();
@@ -71,14 +80,20 @@ void MusicMenu::LoadMidiClick(int number) {
     item->setChecked(true);
     // A piece whose file has gone, or a device that cannot play, leaves the game silent.
     const std::string path = folder_ + names_[number - 1].toStdString() + ".mid";
-    if (playMusic_ && FileExists(path) && player_->Open(path).ok())
-        (void)player_->Play();
+    if (!playMusic_ || !FileExists(path))
+        return;
+    Status played = player_->Open(path);
+    if (played)
+        played = player_->Play();
+    if (!played)
+        ReportProblem(played.error());
 }
 
 void MusicMenu::PlayMusicClick(bool on) {
     playMusic_ = on;
     if (on) {
-        (void)player_->Open();
+        if (Status opened = player_->Open(); !opened)
+            ReportProblem(opened.error());
         LoadMidiClick(midiNumber_);
     } else {
         player_->Stop();

@@ -40,6 +40,13 @@ class MusicMenu : public QObject {
     void SetRandomSource(std::function<int(int)> randomBelow) {
         randomBelow_ = std::move(randomBelow);
     }
+    // Where a sound problem (no device, no sound font, a piece that cannot be played) is told.
+    // Each problem is told once, not again while it lasts, so the timer never repeats it.
+    void SetProblemReporter(std::function<void(const std::string&)> report) {
+        report_ = std::move(report);
+    }
+    // Tells `problem` unless it is the one told last.
+    void ReportProblem(const std::string& problem);
     void SetPlayMusic(bool on) { playMusic_ = on; }
     void SetRandomMusic(bool on) { randomMusic_ = on; }
 
@@ -75,6 +82,8 @@ class MusicMenu : public QObject {
     bool playMusic_ = false;
     bool randomMusic_ = false;
     std::function<int(int)> randomBelow_;
+    std::function<void(const std::string&)> report_;
+    std::string lastProblem_;
 };
 
 } // namespace zimora

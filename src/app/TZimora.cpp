@@ -312,6 +312,9 @@ Status TZimora::Init() {
     music_->SetRandomSource(
         [this](int n) { return static_cast<int>(game_.RandomBelow(static_cast<std::uint32_t>(n))); });
     music_->SetRandomMusic(game_.State().Options.RandomMusic);
+    music_->SetProblemReporter([this](const std::string& problem) { game_.ShowStatus(problem); });
+    if (!audio_->IsOpen())
+        music_->ReportProblem(audio_->Error());
     if (game_.State().Options.PlayMusic) {
         music_->SetPlayMusic(true);
         music_->CallMusic(game_.State().Options.StartMusic);

@@ -462,6 +462,28 @@ TEST_F(GameWindowTest, MusicPieceChosenWhileMusicIsOffPlaysWhenItIsSwitchedOn) {
     EXPECT_TRUE(installation_.Read("Zimora.ini").contains("MidiNumber=6\r\n"));
 }
 
+TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) {
+    installation_.Write("Musics/AAA Broken.mid", "MThd but not really a MIDI file");
+    Start();
+    QAction* broken = window_->findChild<QAction*>("Music1");
+    ASSERT_NE(broken, nullptr);
+    ASSERT_EQ(broken->text(), "AAA Broken");
+    window_->Action("PlayMusic")->trigger();
+    broken->trigger();
+    Ticks(2);
+    const QString told = StatusText();
+    EXPECT_TRUE(told.contains("AAA Broken.mid")) << told.toStdString();
+
+    window_->Run(Command::RandomSolitaireGame1);
+    EXPECT_EQ(State().GameMode, ModeSolitaire);
+    Ticks(2);
+    EXPECT_EQ(StatusText(), "New game started.");
+    window_->findChild<QAction*>("Music2")->trigger();
+    broken->trigger();
+    Ticks(2);
+    EXPECT_EQ(StatusText(), "New game started.") << "the same problem is not told again";
+}
+
 TEST(StartupFailureTest, EndsWithOneMessageAndWritesNothing) {
     struct Case {
         const char* leftOut;
