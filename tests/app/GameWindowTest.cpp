@@ -463,6 +463,12 @@ TEST_F(GameWindowTest, MusicPieceChosenWhileMusicIsOffPlaysWhenItIsSwitchedOn) {
 }
 
 TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) {
+    // A Musics folder of its own (the installation's is linked from the build): one piece that
+    // plays and one that cannot.
+    ASSERT_TRUE(QFile::remove(installation_.File("Musics")));
+    installation_.MakeFolder("Musics");
+    ASSERT_TRUE(QFile::link(QDir(ZIMORA_OUTPUT_DIR).filePath("Musics/Night.mid"),
+                            installation_.File("Musics/Night.mid")));
     installation_.Write("Musics/AAA Broken.mid", "MThd but not really a MIDI file");
     Start();
     QAction* broken = window_->findChild<QAction*>("Music1");
@@ -478,7 +484,7 @@ TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) 
     EXPECT_EQ(State().GameMode, ModeSolitaire);
     Ticks(2);
     EXPECT_EQ(StatusText(), "New game started.");
-    window_->findChild<QAction*>("Music2")->trigger();
+    window_->findChild<QAction*>("Music2")->trigger(); // Night
     broken->trigger();
     Ticks(2);
     EXPECT_EQ(StatusText(), "New game started.") << "the same problem is not told again";
