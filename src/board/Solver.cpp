@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace zimora {
 
@@ -174,10 +177,23 @@ struct Solver::Search {
         std::uint32_t generation = 0;
     };
     static constexpr int kBucket = 4;
+    // All-zero bytes are an empty entry, so the table can come zero-filled from calloc. The
+    // system hands out a block that large as untouched zero pages, and only the buckets a
+    // search reaches ever take memory: a watch that solves a few easy positions stays small.
+    static_assert(std::is_trivially_copyable_v<TableEntry> && std::is_aggregate_v<TableEntry>);
+    struct FreeTable {
+        void operator()(TableEntry* entries) const { std::free(entries); }
+    };
+    static std::unique_ptr<TableEntry[], FreeTable> ZeroedTable(std::size_t entries) {
+        auto* block = static_cast<TableEntry*>(std::calloc(entries, sizeof(TableEntry)));
+        if (block == nullptr)
+            throw std::bad_alloc();
+        return std::unique_ptr<TableEntry[], FreeTable>(block);
+    }
 
     Search(int tableBits, SolverTuning tuning)
-        : table(std::size_t{kBucket} << tableBits), tableMask((std::size_t{1} << tableBits) - 1),
-          tuning(tuning) {}
+        : table(ZeroedTable(std::size_t{kBucket} << tableBits)),
+          tableMask((std::size_t{1} << tableBits) - 1), tuning(tuning) {}
 
     // --- set-up -------------------------------------------------------------------------------
 
@@ -869,7 +885,7 @@ struct Solver::Search {
         stop = std::move(stopToken);
         abandon = abandonFlag;
         if (++generation == 0) {
-            std::fill(table.begin(), table.end(), TableEntry{});
+            std::fill_n(table.get(), (tableMask + 1) * kBucket, TableEntry{});
             generation = 1;
         }
 
@@ -931,7 +947,7 @@ struct Solver::Search {
         return true;
     }
 
-    std::vector<TableEntry> table;
+    std::unique_ptr<TableEntry[], FreeTable> table;
     std::size_t tableMask;
     SolverTuning tuning;
     std::uint32_t generation = 0;

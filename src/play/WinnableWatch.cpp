@@ -52,8 +52,14 @@ bool WinnableWatch::TakeReport(WinnableReport& report) {
 }
 
 void WinnableWatch::Work(std::stop_token stop) {
-    solver_.emplace(14);
     for (;;) {
+        bool idle = false;
+        {
+            const std::lock_guard lock(mutex_);
+            idle = !pending_;
+        }
+        if (idle)
+            solver_.reset();
         {
             std::unique_lock lock(mutex_);
             if (!wake_.wait(lock, stop, [this] { return pending_; }))
@@ -62,6 +68,8 @@ void WinnableWatch::Work(std::stop_token stop) {
             pending_ = false;
             abandon_ = false;
         }
+        if (!solver_)
+            solver_.emplace(14);
         WinnableReport report;
         if (!Examine(working_, report, stop))
             continue;

@@ -71,8 +71,9 @@ class WinnableWatch {
     std::atomic<bool> abandon_ = false;
     std::uint32_t questions_ = 0; // the number of the question asked last
 
-    // Used by the worker thread only. The solver's table is a few megabytes, so it is made by
-    // the worker at its first question: a program that never asks never pays for it.
+    // Used by the worker thread only. The solver's table takes a few megabytes while it
+    // searches, and a player may think over a move for minutes, so the worker makes the solver
+    // when a question comes and lets it go once no other question waits.
     Question working_;
     std::optional<Solver> solver_;
     BoardState scratch_;
