@@ -40,7 +40,7 @@ class MusicMenu : public QObject {
     void SetRandomSource(std::function<int(int)> randomBelow) {
         randomBelow_ = std::move(randomBelow);
     }
-    // Where a sound problem (no device, no sound font, a piece that cannot be played) is told.
+    // Where a sound problem (no device, a piece that cannot be played) is told.
     // Each problem is told once, not again while it lasts, so the timer never repeats it.
     void SetProblemReporter(std::function<void(const std::string&)> report) {
         report_ = std::move(report);

@@ -10,7 +10,6 @@ namespace {
 // The names the libraries' packages install for programs, as the linker would record them.
 constexpr const char* kSdlFile = "libSDL2-2.0.so.0";
 constexpr const char* kMixerFile = "libSDL2_mixer-2.0.so.0";
-constexpr const char* kSynthFile = "libfluidsynth.so.3";
 
 template <class Table> struct Opened {
     Table table{};
@@ -61,42 +60,10 @@ Opened<MixerLibrary> LoadMixer() {
     return opened;
 }
 
-Opened<SynthLibrary> LoadSynth() {
-    Opened<SynthLibrary> opened;
-    std::string& error = opened.error;
-    SynthLibrary& t = opened.table;
-    void* synth = OpenFile(kSynthFile, error);
-    const char* file = kSynthFile;
-    opened.ok = synth != nullptr && ZIMORA_BIND(synth, file, t, fluid_set_log_function) &&
-                ZIMORA_BIND(synth, file, t, new_fluid_settings) &&
-                ZIMORA_BIND(synth, file, t, delete_fluid_settings) &&
-                ZIMORA_BIND(synth, file, t, fluid_settings_setnum) &&
-                ZIMORA_BIND(synth, file, t, fluid_settings_setint) &&
-                ZIMORA_BIND(synth, file, t, fluid_settings_setstr) &&
-                ZIMORA_BIND(synth, file, t, new_fluid_synth) &&
-                ZIMORA_BIND(synth, file, t, delete_fluid_synth) &&
-                ZIMORA_BIND(synth, file, t, fluid_synth_sfload) &&
-                ZIMORA_BIND(synth, file, t, fluid_synth_system_reset) &&
-                ZIMORA_BIND(synth, file, t, fluid_synth_write_float) &&
-                ZIMORA_BIND(synth, file, t, new_fluid_player) &&
-                ZIMORA_BIND(synth, file, t, delete_fluid_player) &&
-                ZIMORA_BIND(synth, file, t, fluid_player_add_mem) &&
-                ZIMORA_BIND(synth, file, t, fluid_player_play) &&
-                ZIMORA_BIND(synth, file, t, fluid_player_stop) &&
-                ZIMORA_BIND(synth, file, t, fluid_player_get_status) &&
-                ZIMORA_BIND(synth, file, t, fluid_player_get_current_tick);
-    return opened;
-}
-
 #undef ZIMORA_BIND
 
 const Opened<MixerLibrary>& MixerOnce() {
     static const Opened<MixerLibrary> opened = LoadMixer();
-    return opened;
-}
-
-const Opened<SynthLibrary>& SynthOnce() {
-    static const Opened<SynthLibrary> opened = LoadSynth();
     return opened;
 }
 
@@ -113,16 +80,8 @@ const MixerLibrary* OpenMixerLibrary(std::string& error) {
     return Answer(MixerOnce(), error);
 }
 
-const SynthLibrary* OpenSynthLibrary(std::string& error) {
-    return Answer(SynthOnce(), error);
-}
-
 const MixerLibrary& Mixer() {
     return MixerOnce().table;
-}
-
-const SynthLibrary& Synth() {
-    return SynthOnce().table;
 }
 
 } // namespace zimora

@@ -60,7 +60,9 @@ struct TrackResult {
     long notes = 0;
 };
 
-TrackResult ReadTrack(Reader track) {
+// Reads one track, checking every event, and hands `visit` each channel message and tempo change
+// with its time in ticks from the start of the track.
+template <class Visitor> TrackResult ReadTrack(Reader track, Visitor& visit) {
     TrackResult result;
     std::uint8_t running = 0;
     while (!track.AtEnd()) {
@@ -90,6 +92,14 @@ TrackResult ReadTrack(Reader track) {
             std::uint32_t length = 0;
             if (!track.Quantity(length) || !track.Has(length))
                 return {"a track ends inside an event"};
+            if (status == 0xFF && type == 0x51 && length == 3) {
+                TimedEvent tempo{.status = TimedEvent::kTempoChange};
+                tempo.data1 = track.Byte();
+                tempo.data2 = track.Byte();
+                tempo.data3 = track.Byte();
+                visit(result.length, tempo);
+                continue;
+            }
             track.Skip(length);
             if (status == 0xFF && type == 0x2F)
                 break; // end of track; anything after it is not part of the piece
@@ -109,13 +119,13 @@ TrackResult ReadTrack(Reader track) {
         }
         if ((status >> 4) == 0x9 && data[1] > 0)
             ++result.notes;
+        visit(result.length, TimedEvent{.status = status, .data1 = data[0], .data2 = data[1]});
     }
     return result;
 }
 
-} // namespace
-
-Result<MidiSummary> InspectMidi(std::span<const std::uint8_t> bytes) {
+template <class Visitor>
+Result<MidiSummary> WalkMidi(std::span<const std::uint8_t> bytes, Visitor& visit) {
     using R = Result<MidiSummary>;
     const std::uint8_t* p = bytes.data();
     const std::size_t size = bytes.size();
@@ -152,7 +162,7 @@ Result<MidiSummary> InspectMidi(std::span<const std::uint8_t> bytes) {
             return R::Failure("the file is truncated (a chunk runs past its end)");
         const bool isTrack = std::memcmp(p + pos, "MTrk", 4) == 0;
         if (isTrack) {
-            const TrackResult track = ReadTrack(Reader(p + pos + 8, chunkLength));
+            const TrackResult track = ReadTrack(Reader(p + pos + 8, chunkLength), visit);
             if (!track.error.empty())
                 return R::Failure(track.error);
             length = std::max(length, track.length);
@@ -167,6 +177,37 @@ Result<MidiSummary> InspectMidi(std::span<const std::uint8_t> bytes) {
         return R::Failure("the piece holds no notes");
     summary.length = long(length);
     return summary;
+}
+
+} // namespace
+
+Result<MidiSummary> InspectMidi(std::span<const std::uint8_t> bytes) {
+    auto ignore = [](std::uint64_t, const TimedEvent&) {};
+    return WalkMidi(bytes, ignore);
+}
+
+Result<MidiSequence> ReadMidiSequence(std::span<const std::uint8_t> bytes) {
+    std::size_t count = 0;
+    auto countEvent = [&count](std::uint64_t, const TimedEvent&) { ++count; };
+    const Result<MidiSummary> summary = WalkMidi(bytes, countEvent);
+    if (!summary)
+        return Result<MidiSequence>::Failure(summary.error());
+
+    // The file was checked whole above, so this walk succeeds too, and every tick fits in 32
+    // bits because the piece is at most 2^31 - 1 ticks long.
+    MidiSequence sequence{.division = summary->division, .length = summary->length, .events = {}};
+    sequence.events.reserve(count);
+    auto keep = [&sequence](std::uint64_t tick, const TimedEvent& event) {
+        TimedEvent timed = event;
+        timed.tick = std::uint32_t(tick);
+        sequence.events.push_back(timed);
+    };
+    (void)WalkMidi(bytes, keep);
+    // Tracks were appended one after another, each in time order: a stable sort by tick merges
+    // them and keeps the order of events that share a tick.
+    std::stable_sort(sequence.events.begin(), sequence.events.end(),
+                     [](const TimedEvent& a, const TimedEvent& b) { return a.tick < b.tick; });
+    return sequence;
 }
 
 } // namespace zimora

@@ -1,42 +1,39 @@
 #include "audio/MidiPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <vector>
 
 #include "audio/AudioLibraries.h"
 #include "audio/AudioOutput.h"
 #include "audio/MidiFile.h"
+#include "audio/MusicSequencer.h"
+#include "audio/Synthesizer.h"
+#include "platform/Files.h"
 
 namespace zimora {
 namespace {
 
-// The synthesiser's master gain: leaves headroom for an effect mixed on top of the music.
-constexpr double kSynthGain = 0.6;
+static_assert(synth::Synthesizer::kSampleRate == AudioOutput::kSampleRate &&
+              AudioOutput::kChannels == 2);
+
 // Starting, pausing and cutting off the music ramp over 10 ms, so that none of them clicks.
 constexpr float kRampStep = 1.0f / (0.010f * AudioOutput::kSampleRate);
 // A mixing step takes about 23 ms; a device that has not faded out after this long is stalled
 // and the music is cut without the ramp rather than keep the program waiting.
 constexpr auto kFadeWait = std::chrono::milliseconds(250);
 // MIDI files are small; anything larger is not a piece of music for this game.
-constexpr std::uintmax_t kMaxPieceBytes = 8u << 20;
+constexpr std::size_t kMaxPieceBytes = 8u << 20;
+// Frames synthesised at a time into the engine's own buffer.
+constexpr int kRenderFrames = 512;
 
 bool Sounding(MusicState state) {
     return state == MusicState::Playing || state == MusicState::Ended;
-}
-
-void SilenceFluidSynthLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
-            Synth().fluid_set_log_function(level, nullptr, nullptr);
-    });
 }
 
 std::string Quoted(const std::string& path) {
@@ -46,28 +43,24 @@ std::string Quoted(const std::string& path) {
 } // namespace
 
 struct MidiPlayer::Engine {
-    Engine(AudioOutput& out, std::string font) : output(out), soundFont(std::move(font)) {}
+    explicit Engine(AudioOutput& out) : output(out) {}
 
     AudioOutput& output;
-    const std::string soundFont;
     std::function<void()> onComplete;
     bool hooked = false;
 
-    // Shared with the audio thread: the synthesiser, the piece and the ramp are guarded by the
-    // mutex; the state, position and end flag are atomic so that queries need no lock.
+    // Shared with the audio thread: the synthesiser, the sequencer and the ramp are guarded by
+    // the mutex; the state, position and end flag are atomic so that queries need no lock.
     std::mutex mutex;
     std::condition_variable faded;
-    fluid_settings_t* settings = nullptr;
-    fluid_synth_t* synth = nullptr;
-    fluid_player_t* player = nullptr;
-    std::vector<std::uint8_t> piece;
-    long length = 0;
+    std::unique_ptr<synth::Synthesizer> synth;
+    std::unique_ptr<MusicSequencer> sequencer;
     std::atomic<MusicState> state{MusicState::Closed};
     std::atomic<long> position{0};
     std::atomic<bool> completed{false};
     float gain = 0.0f;
     bool silent = true;
-    std::vector<float> scratch;
+    std::array<float, 2 * kRenderFrames> scratch{};
 
     static void Hook(void* self, Uint8* stream, int bytes) {
         static_cast<Engine*>(self)->Render(reinterpret_cast<std::int16_t*>(stream),
@@ -86,29 +79,32 @@ struct MidiPlayer::Engine {
             return;
         }
         silent = false;
-        const std::size_t samples = std::size_t(frames) * AudioOutput::kChannels;
-        if (scratch.size() < samples)
-            scratch.resize(samples);
-        Synth().fluid_synth_write_float(synth, frames, scratch.data(), 0, 2, scratch.data(), 1, 2);
         const float target = sounding ? 1.0f : 0.0f;
-        for (int i = 0; i < frames; ++i) {
-            gain = gain < target ? std::min(target, gain + kRampStep)
-                                 : std::max(target, gain - kRampStep);
-            for (int c = 0; c < AudioOutput::kChannels; ++c) {
-                const float v = scratch[std::size_t(i) * 2 + c] * gain * 32767.0f;
-                out[i * 2 + c] = std::int16_t(std::clamp(v, -32768.0f, 32767.0f));
+        while (frames > 0) {
+            const int chunk = std::min(frames, kRenderFrames);
+            // A paused or stopped piece stands still while it fades: only its sound goes on.
+            if (sounding)
+                sequencer->Render(scratch.data(), chunk);
+            else
+                synth->Render(scratch.data(), chunk);
+            for (int i = 0; i < chunk; ++i) {
+                gain = gain < target ? std::min(target, gain + kRampStep)
+                                     : std::max(target, gain - kRampStep);
+                for (int c = 0; c < AudioOutput::kChannels; ++c) {
+                    const float v = scratch[std::size_t(i * 2 + c)] * gain * 32767.0f;
+                    out[i * 2 + c] = std::int16_t(std::clamp(v, -32768.0f, 32767.0f));
+                }
             }
+            out += chunk * AudioOutput::kChannels;
+            frames -= chunk;
         }
-        if (now == MusicState::Playing && player != nullptr) {
-            // The piece ends at its last tick. FluidSynth's player reports itself done only
-            // seconds later, when it has let the last notes ring out; they still ring here.
-            const long tick = Synth().fluid_player_get_current_tick(player);
-            if (tick >= length || Synth().fluid_player_get_status(player) == FLUID_PLAYER_DONE) {
-                position = length;
+        if (now == MusicState::Playing) {
+            if (sequencer->Finished()) {
+                position = sequencer->Length();
                 state = MusicState::Ended;
                 completed = true;
             } else {
-                position = std::max(tick, 0L);
+                position = sequencer->Position();
             }
         }
         if (!sounding && gain == 0.0f)
@@ -129,54 +125,26 @@ struct MidiPlayer::Engine {
         faded.wait_for(lock, kFadeWait, [this] { return silent; });
     }
 
-    // A fresh FluidSynth player on the piece, at its start. FluidSynth's player cannot seek
-    // once it has finished a file, so going back to the start always builds a new one.
-    bool StartPlayer() {
-        DropPlayer();
-        Synth().fluid_synth_system_reset(synth);
-        player = Synth().new_fluid_player(synth);
-        if (player == nullptr)
-            return false;
-        if (Synth().fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK ||
-            Synth().fluid_player_play(player) != FLUID_OK) {
-            DropPlayer();
-            return false;
-        }
+    void Rewind() {
+        sequencer->Rewind();
         position = 0;
         completed = false;
-        return true;
-    }
-
-    void DropPlayer() {
-        if (player != nullptr) {
-            Synth().fluid_player_stop(player);
-            Synth().delete_fluid_player(player);
-            player = nullptr;
-        }
     }
 
     void ClosePiece() {
-        DropPlayer();
-        piece.clear();
-        length = 0;
+        if (sequencer != nullptr)
+            sequencer->Unload();
         position = 0;
         completed = false;
         state = MusicState::Closed;
     }
 };
 
-MidiPlayer::MidiPlayer(AudioOutput& output, std::string soundFont)
-    : engine_(std::make_unique<Engine>(output, std::move(soundFont))) {}
+MidiPlayer::MidiPlayer(AudioOutput& output) : engine_(std::make_unique<Engine>(output)) {}
 
 MidiPlayer::~MidiPlayer() {
-    Engine& e = *engine_;
-    if (e.hooked)
+    if (engine_->hooked)
         Mixer().Mix_HookMusic(nullptr, nullptr); // returns once the audio thread is out of the hook
-    e.DropPlayer();
-    if (e.synth != nullptr)
-        Synth().delete_fluid_synth(e.synth);
-    if (e.settings != nullptr)
-        Synth().delete_fluid_settings(e.settings);
 }
 
 Status MidiPlayer::Open() {
@@ -185,46 +153,10 @@ Status MidiPlayer::Open() {
         return Success();
     if (!e.output.Open())
         return Status::Failure(e.output.Error());
-    if (std::string error; OpenSynthLibrary(error) == nullptr)
-        return Status::Failure(error);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(e.soundFont, ignored))
-        return Status::Failure("The sound font " + Quoted(e.soundFont) + " is missing");
-
-    SilenceFluidSynthLog();
-    fluid_settings_t* settings = Synth().new_fluid_settings();
-    if (settings == nullptr)
-        return Status::Failure("The music synthesiser cannot be started");
-    Synth().fluid_settings_setnum(settings, "synth.sample-rate", AudioOutput::kSampleRate);
-    Synth().fluid_settings_setnum(settings, "synth.gain", kSynthGain);
-    Synth().fluid_settings_setint(settings, "synth.cpu-cores", 1);
-    Synth().fluid_settings_setint(settings, "synth.lock-memory", 0);
-    // Only the instruments that the channels select are read from the sound font, not every
-    // sample of it: about 6 MB less memory.
-    Synth().fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-    // The pieces are small ensembles; a quarter of the default 256 voices leaves ample room for
-    // their chords and release tails and saves about 2 MB of voice buffers.
-    Synth().fluid_settings_setint(settings, "synth.polyphony", 64);
-    // The player's clock is the synthesised samples, so that it stands still while the music
-    // is paused and never runs a thread of its own.
-    Synth().fluid_settings_setstr(settings, "player.timing-source", "sample");
-    // Let the last chord ring out instead of resetting the synthesiser at the end of a piece.
-    Synth().fluid_settings_setint(settings, "player.reset-synth", 0);
-    fluid_synth_t* synth = Synth().new_fluid_synth(settings);
-    if (synth == nullptr) {
-        Synth().delete_fluid_settings(settings);
-        return Status::Failure("The music synthesiser cannot be started");
-    }
-    if (Synth().fluid_synth_sfload(synth, e.soundFont.c_str(), 1) == FLUID_FAILED) {
-        Synth().delete_fluid_synth(synth);
-        Synth().delete_fluid_settings(settings);
-        return Status::Failure("The sound font " + Quoted(e.soundFont) + " cannot be read");
-    }
     {
         std::lock_guard lock(e.mutex);
-        e.settings = settings;
-        e.synth = synth;
-        e.scratch.resize(8192);
+        e.synth = std::make_unique<synth::Synthesizer>();
+        e.sequencer = std::make_unique<MusicSequencer>(*e.synth);
     }
     Mixer().Mix_HookMusic(&Engine::Hook, &e);
     e.hooked = true;
@@ -236,28 +168,23 @@ Status MidiPlayer::Open(const std::string& path) {
     Close();
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return Status::Failure("The music file " + Quoted(path) + " cannot be read");
-    if (size > kMaxPieceBytes)
+    if (!error && size > kMaxPieceBytes)
         return Status::Failure("The music file " + Quoted(path) + " is too large");
-    std::vector<std::uint8_t> bytes(size);
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
+    const Result<std::string> bytes = ReadWholeFile(path, kMaxPieceBytes);
+    if (error || !bytes)
         return Status::Failure("The music file " + Quoted(path) + " cannot be read");
-    const Result<MidiSummary> summary = InspectMidi(bytes);
-    if (!summary)
+    Result<MidiSequence> piece = ReadMidiSequence(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!piece)
         return Status::Failure("The music file " + Quoted(path) +
-                               " cannot be played: " + summary.error());
+                               " cannot be played: " + piece.error());
     if (Status ready = Open(); !ready)
         return ready;
 
     std::lock_guard lock(e.mutex);
-    e.piece = std::move(bytes);
-    e.length = summary->length;
-    if (!e.StartPlayer()) {
-        e.ClosePiece();
-        return Status::Failure("The music file " + Quoted(path) + " cannot be played");
-    }
+    e.sequencer->Load(std::move(piece.value()));
+    e.position = 0;
+    e.completed = false;
     e.state = MusicState::Stopped;
     return Success();
 }
@@ -310,12 +237,11 @@ void MidiPlayer::SeekToStart() {
     if (e.state == MusicState::Closed)
         return;
     e.Quiet(lock, MusicState::Stopped);
-    if (!e.StartPlayer())
-        e.ClosePiece();
+    e.Rewind();
 }
 
 long MidiPlayer::Length() const {
-    return IsOpen() ? engine_->length : 0;
+    return IsOpen() ? engine_->sequencer->Length() : 0;
 }
 
 long MidiPlayer::Position() const {

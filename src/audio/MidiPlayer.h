@@ -18,8 +18,8 @@ enum class MusicState {
     Ended,  // the piece has played to its end; Position() equals Length()
 };
 
-// The music player: one MIDI piece at a time, synthesised by FluidSynth's own MIDI player with
-// a General MIDI sound font and mixed into the audio output through the mixer's music hook.
+// The music player: one MIDI piece at a time, played by the program's own General MIDI
+// synthesiser and mixed into the audio output through the mixer's music hook.
 // It offers what the game asks of a media player: open, close, play, stop, pause-or-resume,
 // seek to the start, the start position, the length and the current position, and a
 // notification when a piece has played to its end.
@@ -28,20 +28,19 @@ enum class MusicState {
 // UI's). The audio thread only renders and marks the end of a piece; the notification is
 // delivered by Poll, on the caller's thread, never on the audio thread.
 //
-// Nothing here throws or waits for long. Opening fails with a readable message when there is
-// no sound device, no sound font, or a file that is not a playable piece; every other call on
-// a player with nothing open does nothing, so a per-tick check never raises an error.
+// Nothing here throws or waits for long, and nothing on the audio thread allocates: the piece
+// is read into one list of events when it is opened. Opening fails with a readable message
+// when there is no sound device or a file that is not a playable piece; every other call on a
+// player with nothing open does nothing, so a per-tick check never raises an error.
 class MidiPlayer {
   public:
-    static constexpr const char* kDefaultSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-    explicit MidiPlayer(AudioOutput& output, std::string soundFont = kDefaultSoundFont);
+    explicit MidiPlayer(AudioOutput& output);
     ~MidiPlayer();
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
 
-    // Readies the synthesiser on the output: the device without a piece. Loads the sound font
-    // the first time; cheap afterwards.
+    // Readies the synthesiser on the output: the device without a piece. Cheap after the first
+    // time.
     Status Open();
     // Opens the MIDI file `path` (a piece open before is closed first), stopped at its start.
     // On failure the player holds no piece.

@@ -8,6 +8,7 @@
 #include "board/Tiles.h"
 #include "platform/Clock.h"
 #include "tool/ClicksCommand.h"
+#include "tool/MusicCommand.h"
 #include "tool/RenderCommand.h"
 #include "tool/RiversCommand.h"
 #include "tool/SolveCommand.h"
@@ -41,6 +42,7 @@ const char* const kMainHelp =
     "  clicks --seed S [--moves \"...\"]       play moves of Mahjongg Clicks, print the field\n"
     "  solve LAYOUT [--seed N] ...           say whether a deal can be cleared, and how\n"
     "  rivers --seed S [--hard] [--moves M]  play a Mahjongg Rivers game from a generator state\n"
+    "  music PIECE.mid --out FILE.wav        play a piece on the game's synthesiser into a file\n"
     "\n"
     "Run 'zimora-tool COMMAND --help' for the details of a command.\n";
 
@@ -94,7 +96,8 @@ int Deal(const std::vector<std::string_view>& args) {
                 std::from_chars(number.data(), number.data() + number.size(), seed);
             if (error != std::errc() || end != number.data() + number.size())
                 return UsageError("--seed needs a whole number from -2147483648 to "
-                                  "2147483647, not \"" + std::string(number) + "\"");
+                                  "2147483647, not \"" +
+                                  std::string(number) + "\"");
             options.UseSeed = true;
             options.RandomSeed = seed;
         } else if (arg.starts_with("-")) {
@@ -122,8 +125,8 @@ int Deal(const std::vector<std::string_view>& args) {
     std::string out;
     for (int tile = 1; tile <= kTileCount; ++tile) {
         const Position& p = state.tiles[tile];
-        out += std::to_string(tile) + ' ' + std::to_string(p.x) + ' ' + std::to_string(p.y) +
-               ' ' + std::to_string(p.z) + '\n';
+        out += std::to_string(tile) + ' ' + std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' +
+               std::to_string(p.z) + '\n';
     }
     std::cout << out;
     return 0;
@@ -147,9 +150,8 @@ std::vector<std::string> LayoutProblems(const std::string& path) {
     for (int seed = 1; seed <= kValidateSeeds; ++seed) {
         BoardState state;
         RandomGenerator random;
-        const DealOutcome outcome =
-            zimora::Deal(state, *layout, random, clock, {.Winnable = true, .UseSeed = true,
-                                                         .RandomSeed = seed});
+        const DealOutcome outcome = zimora::Deal(
+            state, *layout, random, clock, {.Winnable = true, .UseSeed = true, .RandomSeed = seed});
         if (outcome.status != DealStatus::Dealt && stuckSeeds++ == 0)
             firstStuck = seed;
     }
@@ -239,5 +241,7 @@ int main(int argc, char** argv) {
         return SolveCommand(args);
     if (command == "rivers")
         return RiversCommand(args);
+    if (command == "music")
+        return MusicCommand(args);
     return UsageError("unknown command " + std::string(command) + "; see 'zimora-tool --help'");
 }

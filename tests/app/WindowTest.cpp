@@ -99,7 +99,7 @@ std::string Describe(const QAction* action) {
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Music off: these tests look at the window, not at the sound font.
+        // Music off: these tests look at the window, not at the music.
         installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
         window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
         const Status started = window_->Init();

@@ -141,42 +141,31 @@ TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
     EXPECT_FALSE(player.Play());
 }
 
-// Without a sound font or a sound device the music fails once, when it is opened, with a
-// reason; everything the timer runs afterwards is silent and quiet.
-TEST_F(Music, NoSoundFontOrNoDeviceFailsOnOpeningAndNowhereElse) {
+// Without a sound device the music fails once, when it is opened, with a reason; everything
+// the timer runs afterwards is silent and quiet.
+TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     const std::string piece = WritePiece("piece.mid", MidiBuilder::Scale(4, 120));
-    const std::string font = (dir_ / "none.sf2").string();
-    const struct {
-        const char* driver;
-        std::string soundFont;
-        std::string error;
-    } cases[] = {
-        {"disk", font, "The sound font \"" + font + "\" is missing"},
-        {"no-such-driver", MidiPlayer::kDefaultSoundFont, "No sound device ("},
-    };
-    for (const auto& c : cases) {
-        setenv("SDL_AUDIODRIVER", c.driver, 1);
-        AudioOutput output;
-        WaveEffects effects(output);
-        MidiPlayer player(output, c.soundFont);
-        bool notified = false;
-        player.OnComplete([&] { notified = true; });
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    AudioOutput output;
+    WaveEffects effects(output);
+    MidiPlayer player(output);
+    bool notified = false;
+    player.OnComplete([&] { notified = true; });
 
-        const Status opened = player.Open(piece);
-        ASSERT_FALSE(opened) << c.driver;
-        EXPECT_EQ(opened.error().rfind(c.error, 0), 0u) << opened.error();
-        EXPECT_FALSE(player.Play());
-        player.PauseOrResume();
-        player.SeekToStart();
-        player.Stop();
-        player.Poll();
-        player.Close();
-        EXPECT_EQ(player.State(), MusicState::Closed);
-        EXPECT_EQ(player.Position(), 0);
-        EXPECT_EQ(player.Length(), 0);
-        EXPECT_FALSE(notified);
-        effects.Play("done");
-    }
+    const Status opened = player.Open(piece);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().rfind("No sound device (", 0), 0u) << opened.error();
+    EXPECT_FALSE(player.Play());
+    player.PauseOrResume();
+    player.SeekToStart();
+    player.Stop();
+    player.Poll();
+    player.Close();
+    EXPECT_EQ(player.State(), MusicState::Closed);
+    EXPECT_EQ(player.Position(), 0);
+    EXPECT_EQ(player.Length(), 0);
+    EXPECT_FALSE(notified);
+    effects.Play("done");
 }
 
 } // namespace

@@ -1,0 +1,169 @@
+#include "tool/MusicCommand.h"
+
+#include "audio/MidiFile.h"
+#include "audio/MusicSequencer.h"
+#include "audio/Synthesizer.h"
+#include "platform/Files.h"
+#include "tool/CommandLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace zimora {
+
+const char* const kMusicHelp =
+    "Usage: zimora-tool music PIECE.mid --out FILE.wav\n"
+    "Plays PIECE.mid on the game's synthesiser from its start to its end, writes the sound to\n"
+    "FILE.wav (16-bit stereo, 44100 Hz) and prints, one \"name value\" per line:\n"
+    "  seconds          the length of the piece\n"
+    "  peak_dbfs        the loudest sample, in dB below full scale\n"
+    "  rms_dbfs         the average loudness\n"
+    "  level_dbfs       the loudness of the 80th percentile of 100 ms windows\n"
+    "  clipped          samples at full scale\n"
+    "  silent_end       seconds of silence (below -60 dBFS) before the end\n"
+    "  longest_silence  the longest silence anywhere, in seconds\n"
+    "  voices_left      voices still sounding 5 s after every note was let go at the end\n";
+
+namespace {
+
+using synth::Synthesizer;
+
+constexpr int kRate = Synthesizer::kSampleRate;
+constexpr std::size_t kMaxPieceBytes = 8u << 20;
+// Short blocks, so that the sound written ends within 1.5 ms of the piece's last tick.
+constexpr int kBlock = 64;
+// The longest piece rendered: the game's pieces last one to three minutes.
+constexpr double kMaxSeconds = 20 * 60;
+
+double Decibels(double amplitude) {
+    return amplitude > 0.0 ? 20.0 * std::log10(amplitude) : -200.0;
+}
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+std::string WaveFile(const std::vector<std::int16_t>& samples) {
+    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
+    std::string out = "RIFF";
+    PutLittleEndian(out, 36 + dataBytes, 4);
+    out += "WAVEfmt ";
+    PutLittleEndian(out, 16, 4);
+    PutLittleEndian(out, 1, 2); // PCM
+    PutLittleEndian(out, 2, 2);
+    PutLittleEndian(out, kRate, 4);
+    PutLittleEndian(out, kRate * 4, 4);
+    PutLittleEndian(out, 4, 2);
+    PutLittleEndian(out, 16, 2);
+    out += "data";
+    PutLittleEndian(out, dataBytes, 4);
+    for (std::int16_t s : samples)
+        PutLittleEndian(out, std::uint16_t(s), 2);
+    return out;
+}
+
+void PrintFigures(const std::vector<float>& sound, int voicesLeft) {
+    const std::size_t frames = sound.size() / 2;
+    double peak = 0.0, sum = 0.0;
+    long clipped = 0;
+    for (float s : sound) {
+        peak = std::max(peak, double(std::fabs(s)));
+        sum += double(s) * s;
+        clipped += std::fabs(s) >= 1.0f ? 1 : 0;
+    }
+    const std::size_t window = kRate / 10;
+    std::vector<double> windows;
+    for (std::size_t start = 0; start + window <= frames; start += window) {
+        double power = 0.0;
+        for (std::size_t i = 2 * start; i < 2 * (start + window); ++i)
+            power += double(sound[i]) * sound[i];
+        windows.push_back(std::sqrt(power / double(2 * window)));
+    }
+    std::sort(windows.begin(), windows.end());
+    const double level = windows.empty() ? 0.0 : windows[windows.size() * 8 / 10];
+
+    const float quiet = 0.001f; // -60 dBFS
+    std::size_t run = 0, longest = 0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const bool silent = std::fabs(sound[2 * i]) < quiet && std::fabs(sound[2 * i + 1]) < quiet;
+        run = silent ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    std::printf("seconds %.2f\n", double(frames) / kRate);
+    std::printf("peak_dbfs %.1f\n", Decibels(peak));
+    std::printf("rms_dbfs %.1f\n",
+                Decibels(frames > 0 ? std::sqrt(sum / double(sound.size())) : 0));
+    std::printf("level_dbfs %.1f\n", Decibels(level));
+    std::printf("clipped %ld\n", clipped);
+    std::printf("silent_end %.2f\n", double(run) / kRate);
+    std::printf("longest_silence %.2f\n", double(longest) / kRate);
+    std::printf("voices_left %d\n", voicesLeft);
+}
+
+} // namespace
+
+int MusicCommand(const std::vector<std::string_view>& args) {
+    std::string in, out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            std::cout << kMusicHelp;
+            return 0;
+        }
+        if (args[i] == "--out") {
+            if (i + 1 == args.size())
+                return Fail("--out needs a file name");
+            out = args[++i];
+        } else if (args[i].starts_with("-")) {
+            return Fail("unknown option " + std::string(args[i]) + " for music");
+        } else if (in.empty()) {
+            in = args[i];
+        } else {
+            return Fail("music takes one piece, not also " + std::string(args[i]));
+        }
+    }
+    if (in.empty() || out.empty())
+        return Fail("music needs a MIDI file and --out FILE.wav; see 'zimora-tool music --help'");
+
+    const Result<std::string> bytes = ReadWholeFile(in, kMaxPieceBytes);
+    if (!bytes)
+        return Fail(bytes.error());
+    Result<MidiSequence> piece = ReadMidiSequence(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    if (!piece)
+        return Fail(in + " cannot be played: " + piece.error());
+
+    auto synth = std::make_unique<Synthesizer>();
+    MusicSequencer sequencer(*synth);
+    sequencer.Load(std::move(piece.value()));
+    std::vector<float> sound;
+    std::vector<float> block(2 * kBlock);
+    while (!sequencer.Finished()) {
+        if (double(sound.size()) / 2 / kRate > kMaxSeconds)
+            return Fail(in + " plays for more than " + std::to_string(int(kMaxSeconds / 60)) +
+                        " minutes");
+        sequencer.Render(block.data(), kBlock);
+        sound.insert(sound.end(), block.begin(), block.end());
+    }
+
+    synth->ReleaseAll();
+    for (int i = 0; i < 5 * kRate / kBlock; ++i)
+        synth->Render(block.data(), kBlock);
+
+    std::vector<std::int16_t> samples(sound.size());
+    std::transform(sound.begin(), sound.end(), samples.begin(), [](float s) {
+        return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+    });
+    if (const Status written = WriteFileAtomically(out, WaveFile(samples)); !written)
+        return Fail(written.error());
+    PrintFigures(sound, synth->SoundingVoices());
+    return 0;
+}
+
+} // namespace zimora
