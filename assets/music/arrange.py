@@ -39,21 +39,21 @@ PROGRAM = {
     "acoustic_bass": 32, "finger_bass": 33, "fretless_bass": 35, "flute": 73,
     "recorder": 74, "pan_flute": 75, "shakuhachi": 77, "ocarina": 79,
     "new_age_pad": 88, "warm_pad": 89, "halo_pad": 94, "sitar": 104,
-    "shamisen": 105, "koto": 107, "kalimba": 108, "fiddle": 110, "taiko": 116,
+    "shamisen": 106, "koto": 107, "kalimba": 108, "fiddle": 110, "taiko": 116,
 }
-# How loud each program sounds in the General MIDI sound font the game uses
-# (timgm6mb), in dB: the 80th percentile of 100 ms windows while it plays a
-# phrase at velocity 90 and channel volume 100. Instruments are trimmed
+# How loud each program sounds in the game's synthesiser, in dB: the 80th
+# percentile of 100 ms windows while it plays a phrase at velocity 90 and
+# channel volume 100, as measure_levels.py prints it. Instruments are trimmed
 # towards LEVEL_REFERENCE so that a piece's volumes mean the same for all.
 LEVEL = {
-    "piano": -34.4, "celesta": -33.2, "music_box": -29.4, "vibraphone": -26.7,
-    "marimba": -31.7, "xylophone": -36.8, "tubular_bells": -27.1, "violin": -28.2,
-    "cello": -26.8, "pizzicato": -31.8, "harp": -25.0, "timpani": -28.5,
-    "strings": -16.4, "slow_strings": -31.3, "choir": -30.6, "acoustic_bass": -27.8,
-    "finger_bass": -29.7, "fretless_bass": -29.5, "flute": -27.8, "recorder": -27.7,
-    "pan_flute": -30.5, "shakuhachi": -28.6, "ocarina": -25.2, "new_age_pad": -24.1,
-    "warm_pad": -32.2, "halo_pad": -32.0, "sitar": -34.6, "shamisen": -30.7,
-    "koto": -31.9, "kalimba": -28.3, "fiddle": -29.1, "taiko": -27.2,
+    "piano": -28.9, "celesta": -29.1, "music_box": -29.0, "vibraphone": -28.9, "marimba": -29.3,
+    "xylophone": -29.0, "tubular_bells": -28.5, "violin": -29.1, "cello": -29.0,
+    "pizzicato": -29.0, "harp": -28.9, "timpani": -29.1, "strings": -28.9,
+    "slow_strings": -28.9, "choir": -29.0, "acoustic_bass": -29.0, "finger_bass": -29.0,
+    "fretless_bass": -28.9, "flute": -29.1, "recorder": -29.0, "pan_flute": -29.0,
+    "shakuhachi": -29.1, "ocarina": -29.1, "new_age_pad": -29.0, "warm_pad": -29.0,
+    "halo_pad": -29.0, "sitar": -29.2, "shamisen": -29.0, "koto": -29.0, "kalimba": -28.9,
+    "fiddle": -29.1, "taiko": -28.4,
 }
 LEVEL_REFERENCE = -29.0
 DRUM = {

@@ -8,7 +8,7 @@ using K = SoundKind;
 // Percussion, from General MIDI key 35 (acoustic bass drum) to 81 (open triangle).
 constexpr int kFirstDrumKey = 35;
 
-constexpr DrumSound kKick{.level = 1.3f,
+constexpr DrumSound kKick{.level = 1.82f,
                           .tone = 1.0f,
                           .toneStart = 160.0f,
                           .toneEnd = 48.0f,
@@ -18,7 +18,7 @@ constexpr DrumSound kKick{.level = 1.3f,
                           .band = NoiseBand::Low,
                           .noiseCutoff = 1500.0f,
                           .noiseRing = 0.02f};
-constexpr DrumSound kSideStick{.level = 0.7f,
+constexpr DrumSound kSideStick{.level = 0.98f,
                                .tone = 0.8f,
                                .toneStart = 1800.0f,
                                .toneEnd = 1600.0f,
@@ -27,7 +27,7 @@ constexpr DrumSound kSideStick{.level = 0.7f,
                                .band = NoiseBand::Band,
                                .noiseCutoff = 2500.0f,
                                .noiseRing = 0.04f};
-constexpr DrumSound kSnare{.level = 0.9f,
+constexpr DrumSound kSnare{.level = 1.26f,
                            .tone = 0.6f,
                            .toneStart = 240.0f,
                            .toneEnd = 180.0f,
@@ -37,14 +37,14 @@ constexpr DrumSound kSnare{.level = 0.9f,
                            .band = NoiseBand::High,
                            .noiseCutoff = 1800.0f,
                            .noiseRing = 0.25f};
-constexpr DrumSound kClap{.level = 0.8f,
+constexpr DrumSound kClap{.level = 1.12f,
                           .noise = 1.0f,
                           .band = NoiseBand::Band,
                           .noiseCutoff = 1200.0f,
                           .noiseDamping = 0.8f,
                           .noiseRing = 0.18f};
 constexpr DrumSound Tom(float hertz, float pan) {
-    return {.level = 1.0f,
+    return {.level = 1.40f,
             .pan = pan,
             .tone = 1.0f,
             .toneStart = hertz * 1.6f,
@@ -57,7 +57,7 @@ constexpr DrumSound Tom(float hertz, float pan) {
             .noiseRing = 0.05f};
 }
 constexpr DrumSound Hat(float ring, std::uint8_t choke) {
-    return {.level = 0.45f,
+    return {.level = 0.63f,
             .pan = 0.6f,
             .noise = 1.0f,
             .band = NoiseBand::High,
@@ -69,7 +69,7 @@ constexpr DrumSound Hat(float ring, std::uint8_t choke) {
             .chokeGroup = choke};
 }
 constexpr DrumSound Cymbal(float cutoff, float ring, float metal) {
-    return {.level = 0.5f,
+    return {.level = 0.70f,
             .pan = 0.4f,
             .noise = 1.0f,
             .band = NoiseBand::High,
@@ -84,7 +84,7 @@ constexpr DrumSound Bell(float hertz, float ring, float level) {
     return {.level = level, .pan = 0.55f, .metal = 1.0f, .metalBase = hertz, .metalRing = ring};
 }
 constexpr DrumSound Shaker(float cutoff, float ring) {
-    return {.level = 0.5f,
+    return {.level = 0.90f,
             .pan = 0.65f,
             .noise = 1.0f,
             .band = NoiseBand::High,
@@ -92,7 +92,7 @@ constexpr DrumSound Shaker(float cutoff, float ring) {
             .noiseRing = ring};
 }
 constexpr DrumSound HandDrum(float hertz, float ring, float pan) {
-    return {.level = 0.9f,
+    return {.level = 1.26f,
             .pan = pan,
             .tone = 1.0f,
             .toneStart = hertz * 1.25f,
@@ -106,7 +106,7 @@ constexpr DrumSound HandDrum(float hertz, float ring, float pan) {
 }
 // A short resonant click: wood blocks and claves.
 constexpr DrumSound Wood(float hertz, float ring, float pan) {
-    return {.level = 0.8f,
+    return {.level = 1.12f,
             .pan = pan,
             .tone = 1.0f,
             .toneStart = hertz * 1.05f,
@@ -144,10 +144,10 @@ constexpr std::array<DrumSound, 81 - kFirstDrumKey + 1> kDrums{
     Tom(175.0f, 0.7f),              // 50 high tom
     Cymbal(8000.0f, 1.2f, 0.4f),    // 51 ride cymbal
     Cymbal(2500.0f, 1.3f, 0.35f),   // 52 Chinese cymbal
-    Bell(1400.0f, 1.5f, 0.5f),      // 53 ride bell
+    Bell(1400.0f, 1.5f, 0.70f),     // 53 ride bell
     Shaker(9000.0f, 0.22f),         // 54 tambourine
     Cymbal(6000.0f, 0.7f, 0.2f),    // 55 splash cymbal
-    Bell(560.0f, 0.3f, 0.6f),       // 56 cowbell
+    Bell(560.0f, 0.3f, 0.84f),      // 56 cowbell
     Cymbal(4500.0f, 1.8f, 0.25f),   // 57 crash cymbal 2
     Shaker(2500.0f, 0.5f),          // 58 vibraslap
     Cymbal(8000.0f, 1.2f, 0.4f),    // 59 ride cymbal 2
@@ -158,8 +158,8 @@ constexpr std::array<DrumSound, 81 - kFirstDrumKey + 1> kDrums{
     HandDrum(220.0f, 0.4f, 0.35f),  // 64 low conga
     HandDrum(420.0f, 0.3f, 0.6f),   // 65 high timbale
     HandDrum(300.0f, 0.35f, 0.55f), // 66 low timbale
-    Bell(900.0f, 0.35f, 0.5f),      // 67 high agogo
-    Bell(680.0f, 0.35f, 0.5f),      // 68 low agogo
+    Bell(900.0f, 0.35f, 0.70f),     // 67 high agogo
+    Bell(680.0f, 0.35f, 0.70f),     // 68 low agogo
     Shaker(6000.0f, 0.08f),         // 69 cabasa
     Shaker(8500.0f, 0.05f),         // 70 maracas
     Wood(2400.0f, 0.25f, 0.5f),     // 71 short whistle
@@ -171,8 +171,8 @@ constexpr std::array<DrumSound, 81 - kFirstDrumKey + 1> kDrums{
     Wood(780.0f, 0.08f, 0.45f),     // 77 low wood block
     HandDrum(600.0f, 0.15f, 0.5f),  // 78 mute cuica
     HandDrum(450.0f, 0.3f, 0.5f),   // 79 open cuica
-    Bell(4200.0f, 0.15f, 0.35f),    // 80 mute triangle
-    Bell(4200.0f, 1.6f, 0.35f),     // 81 open triangle
+    Bell(4200.0f, 0.15f, 0.49f),    // 80 mute triangle
+    Bell(4200.0f, 1.6f, 0.49f),     // 81 open triangle
 };
 
 // Drums played as instruments sound as written here at middle C and follow the note's pitch.
@@ -268,7 +268,7 @@ constexpr InstrumentSound kMarimba{.kind = K::Struck,
                                    .amplitudes = {1.0f, 0.25f, 0.05f},
                                    .rings = {0.9f, 0.25f, 0.08f}};
 constexpr InstrumentSound kXylophone{.kind = K::Struck,
-                                     .level = 1.60f,
+                                     .level = 2.29f,
                                      .release = 0.1f,
                                      .hardness = 0.6f,
                                      .chiff = 0.12f,
@@ -315,7 +315,8 @@ constexpr InstrumentSound kNylonGuitar{.kind = K::Plucked,
                                        .chiffTime = 0.004f,
                                        .ring = 3.0f,
                                        .pluckPoint = 0.18f,
-                                       .damping = 0.35f};
+                                       .damping = 0.35f,
+                                       .pluckBrightness = 0.35f};
 constexpr InstrumentSound kSteelGuitar{.kind = K::Plucked,
                                        .level = 1.50f,
                                        .release = 0.2f,
@@ -325,14 +326,16 @@ constexpr InstrumentSound kSteelGuitar{.kind = K::Plucked,
                                        .chiffCutoff = 6000.0f,
                                        .ring = 4.0f,
                                        .pluckPoint = 0.12f,
-                                       .damping = 0.15f};
+                                       .damping = 0.15f,
+                                       .pluckBrightness = 0.60f};
 constexpr InstrumentSound kMutedGuitar{.kind = K::Plucked,
                                        .level = 1.60f,
                                        .release = 0.05f,
                                        .hardness = 0.5f,
                                        .ring = 0.25f,
                                        .pluckPoint = 0.2f,
-                                       .damping = 0.45f};
+                                       .damping = 0.60f,
+                                       .pluckBrightness = 0.30f};
 constexpr InstrumentSound kLead{.kind = K::Bowed,
                                 .level = 0.3f,
                                 .attack = 0.01f,
@@ -347,7 +350,7 @@ constexpr InstrumentSound kLead{.kind = K::Bowed,
                                 .vibratoRate = 5.5f,
                                 .vibratoDelay = 0.4f};
 constexpr InstrumentSound kAcousticBass{.kind = K::Plucked,
-                                        .level = 1.35f,
+                                        .level = 0.99f,
                                         .release = 0.12f,
                                         .hardness = 0.4f,
                                         .chiff = 0.04f,
@@ -355,9 +358,10 @@ constexpr InstrumentSound kAcousticBass{.kind = K::Plucked,
                                         .chiffCutoff = 1500.0f,
                                         .ring = 2.2f,
                                         .pluckPoint = 0.22f,
-                                        .damping = 0.45f};
+                                        .damping = 0.70f,
+                                        .pluckBrightness = 0.12f};
 constexpr InstrumentSound kFingerBass{.kind = K::Plucked,
-                                      .level = 1.30f,
+                                      .level = 0.91f,
                                       .release = 0.1f,
                                       .hardness = 0.5f,
                                       .chiff = 0.05f,
@@ -365,15 +369,17 @@ constexpr InstrumentSound kFingerBass{.kind = K::Plucked,
                                       .chiffCutoff = 2000.0f,
                                       .ring = 3.0f,
                                       .pluckPoint = 0.2f,
-                                      .damping = 0.35f};
+                                      .damping = 0.60f,
+                                      .pluckBrightness = 0.16f};
 constexpr InstrumentSound kFretlessBass{.kind = K::Plucked,
-                                        .level = 1.35f,
+                                        .level = 0.92f,
                                         .attack = 0.01f,
                                         .release = 0.15f,
                                         .hardness = 0.3f,
                                         .ring = 3.5f,
                                         .pluckPoint = 0.25f,
-                                        .damping = 0.42f};
+                                        .damping = 0.70f,
+                                        .pluckBrightness = 0.10f};
 constexpr InstrumentSound kSynthBass{.kind = K::Bowed,
                                      .level = 0.45f,
                                      .attack = 0.004f,
@@ -449,23 +455,25 @@ constexpr InstrumentSound kSlowStrings{.kind = K::Bowed,
                                        .vibratoRate = 4.5f,
                                        .vibratoDelay = 0.3f};
 constexpr InstrumentSound kPizzicato{.kind = K::Plucked,
-                                     .level = 2.20f,
+                                     .level = 4.13f,
                                      .release = 0.1f,
                                      .hardness = 0.5f,
                                      .chiff = 0.03f,
                                      .chiffTime = 0.003f,
                                      .ring = 0.5f,
                                      .pluckPoint = 0.3f,
-                                     .damping = 0.4f};
+                                     .damping = 0.50f,
+                                     .pluckBrightness = 0.30f};
 constexpr InstrumentSound kHarp{.kind = K::Plucked,
-                                .level = 1.70f,
+                                .level = 1.23f,
                                 .release = 0.8f,
                                 .hardness = 0.5f,
                                 .chiff = 0.02f,
                                 .chiffTime = 0.003f,
                                 .ring = 4.0f,
                                 .pluckPoint = 0.3f,
-                                .damping = 0.3f};
+                                .damping = 0.30f,
+                                .pluckBrightness = 0.32f};
 constexpr InstrumentSound kChoir{.kind = K::Bowed,
                                  .level = 0.38f,
                                  .attack = 0.25f,
@@ -590,7 +598,7 @@ constexpr InstrumentSound kBrightPad{.kind = K::Bowed,
                                      .vibratoRate = 0.6f,
                                      .vibratoDelay = 0.0f};
 constexpr InstrumentSound kSitar{.kind = K::Plucked,
-                                 .level = 1.60f,
+                                 .level = 1.36f,
                                  .release = 0.3f,
                                  .hardness = 0.6f,
                                  .chiff = 0.05f,
@@ -598,7 +606,8 @@ constexpr InstrumentSound kSitar{.kind = K::Plucked,
                                  .chiffCutoff = 6000.0f,
                                  .ring = 3.0f,
                                  .pluckPoint = 0.08f,
-                                 .damping = 0.12f};
+                                 .damping = 0.10f,
+                                 .pluckBrightness = 0.75f};
 constexpr InstrumentSound kBanjo{.kind = K::Plucked,
                                  .level = 1.80f,
                                  .release = 0.1f,
@@ -608,9 +617,10 @@ constexpr InstrumentSound kBanjo{.kind = K::Plucked,
                                  .chiffCutoff = 6000.0f,
                                  .ring = 1.0f,
                                  .pluckPoint = 0.1f,
-                                 .damping = 0.2f};
+                                 .damping = 0.15f,
+                                 .pluckBrightness = 0.70f};
 constexpr InstrumentSound kShamisen{.kind = K::Plucked,
-                                    .level = 1.90f,
+                                    .level = 2.16f,
                                     .release = 0.12f,
                                     .hardness = 0.7f,
                                     .chiff = 0.12f,
@@ -618,9 +628,10 @@ constexpr InstrumentSound kShamisen{.kind = K::Plucked,
                                     .chiffCutoff = 3500.0f,
                                     .ring = 1.2f,
                                     .pluckPoint = 0.1f,
-                                    .damping = 0.22f};
+                                    .damping = 0.20f,
+                                    .pluckBrightness = 0.65f};
 constexpr InstrumentSound kKoto{.kind = K::Plucked,
-                                .level = 1.76f,
+                                .level = 1.24f,
                                 .release = 0.5f,
                                 .hardness = 0.6f,
                                 .chiff = 0.06f,
@@ -628,7 +639,8 @@ constexpr InstrumentSound kKoto{.kind = K::Plucked,
                                 .chiffCutoff = 4500.0f,
                                 .ring = 3.0f,
                                 .pluckPoint = 0.14f,
-                                .damping = 0.2f};
+                                .damping = 0.15f,
+                                .pluckBrightness = 0.50f};
 constexpr InstrumentSound kKalimba{.kind = K::Struck,
                                    .level = 0.82f,
                                    .release = 0.2f,

@@ -63,11 +63,13 @@ struct InstrumentSound {
     float chiff = 0.0f;
     float chiffTime = 0.01f;
     float chiffCutoff = 4000.0f;
-    // Plucked: the string's ring, where it is plucked (a fraction of its length), and how much
-    // the loop filter darkens each pass (0 to 0.5).
+    // Plucked: the string's ring, where it is plucked (a fraction of its length), how much
+    // its damping darkens the sound on each pass (0 to 0.95), and how bright the pluck is at full
+    // velocity (0 to 1: a finger's flesh to a plectrum's edge).
     float ring = 2.0f;
     float pluckPoint = 0.15f;
     float damping = 0.3f;
+    float pluckBrightness = 0.5f;
     // Pipe: harmonics against the fundamental, and breath noise.
     float second = 0.0f;
     float third = 0.0f;

@@ -73,11 +73,11 @@ void Voice::Start(const InstrumentSound& sound, int key, int velocity, float sam
         TuneString(hertz);
         const float ring = RingAt(sound.ring, hertz);
         loopGain_ = std::pow(0.001f, 1.0f / (ring * hertz));
-        lastTap_ = allPassIn_ = allPassOut_ = 0.0f;
+        damped_ = allPassIn_ = allPassOut_ = 0.0f;
         // The pluck: noise, darker for a soft touch, with the harmonics that have a node at
         // the plucking point taken out, and no offset that would take long to die away.
         const int length = stringDelay_;
-        const float smoothing = 0.15f + 0.8f * brightness_;
+        const float smoothing = std::max(0.03f, sound.pluckBrightness * brightness_);
         float low = 0.0f;
         for (int i = 0; i < length; ++i) {
             low += smoothing * (noise_() - low);
@@ -163,9 +163,13 @@ void Voice::TuneString(float hertz) {
     float period = sampleRate_ / hertz;
     while (period > float(kStringLength - 4))
         period *= 0.5f;
-    // The loop holds the delay line, the two-tap filter (about `damping` samples) and the
-    // all-pass, which takes the remaining 0.5 to 1.5 samples.
-    const float rest = period - sound_->damping;
+    // The loop holds the delay line, the damping filter (whose delay at this pitch is taken
+    // exactly, so that the note is in tune however dark the string) and the all-pass, which
+    // takes the remaining 0.5 to 1.5 samples.
+    const float d = sound_->damping;
+    const float w = 2.0f * kPi / period;
+    const float filterDelay = std::atan2(d * std::sin(w), 1.0f - d * std::cos(w)) / w;
+    const float rest = period - filterDelay;
     const int whole = std::max(2, int(rest - 0.5f));
     const float fraction = rest - float(whole);
     allPass_ = (1.0f - fraction) / (1.0f + fraction);
@@ -230,8 +234,8 @@ void Voice::RenderPlucked(float* out, int frames, float hertz) {
     const float damping = sound_->damping;
     for (int i = 0; i < frames; ++i) {
         const float tap = string_[std::size_t((writeIndex_ - stringDelay_) & kMask)];
-        const float smoothed = (1.0f - damping) * tap + damping * lastTap_;
-        lastTap_ = tap;
+        const float smoothed = (1.0f - damping) * tap + damping * damped_;
+        damped_ = smoothed;
         const float tuned = allPass_ * smoothed + allPassIn_ - allPass_ * allPassOut_;
         allPassIn_ = smoothed;
         allPassOut_ = tuned;

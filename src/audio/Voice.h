@@ -87,15 +87,16 @@ class Voice {
     StateVariableFilter filter_;
     StateVariableFilter filter2_;
 
-    // The plucked string: a delay line with a two-tap loop filter and a first-order all-pass
-    // that tunes it between whole samples.
+    // The plucked string: a delay line with a one-pole low-pass in its loop (the damping of
+    // the string, stronger for higher partials) and a first-order all-pass that tunes it
+    // between whole samples.
     int stringDelay_ = 0;
     int writeIndex_ = 0;
     float loopGain_ = 0.0f;
     float allPass_ = 0.0f;
     float allPassIn_ = 0.0f;
     float allPassOut_ = 0.0f;
-    float lastTap_ = 0.0f;
+    float damped_ = 0.0f;
     float tunedHertz_ = 0.0f;
 
     // Drums: the tone's glide and level, the noise's level.
