@@ -47,13 +47,13 @@ PROGRAM = {
 # towards LEVEL_REFERENCE so that a piece's volumes mean the same for all.
 LEVEL = {
     "piano": -28.9, "celesta": -29.1, "music_box": -29.0, "vibraphone": -28.9, "marimba": -29.3,
-    "xylophone": -29.0, "tubular_bells": -28.5, "violin": -29.1, "cello": -29.0,
-    "pizzicato": -29.0, "harp": -28.9, "timpani": -29.1, "strings": -28.9,
-    "slow_strings": -28.9, "choir": -29.0, "acoustic_bass": -29.0, "finger_bass": -29.0,
-    "fretless_bass": -28.9, "flute": -29.1, "recorder": -29.0, "pan_flute": -29.0,
-    "shakuhachi": -29.1, "ocarina": -29.1, "new_age_pad": -29.0, "warm_pad": -29.0,
-    "halo_pad": -29.0, "sitar": -29.2, "shamisen": -29.0, "koto": -29.0, "kalimba": -28.9,
-    "fiddle": -29.1, "taiko": -28.4,
+    "xylophone": -29.0, "tubular_bells": -28.5, "violin": -29.3, "cello": -29.1,
+    "pizzicato": -29.1, "harp": -29.0, "timpani": -29.1, "strings": -27.9,
+    "slow_strings": -29.1, "choir": -28.6, "acoustic_bass": -29.0, "finger_bass": -29.0,
+    "fretless_bass": -28.9, "flute": -29.3, "recorder": -29.0, "pan_flute": -29.1,
+    "shakuhachi": -29.2, "ocarina": -29.1, "new_age_pad": -29.4, "warm_pad": -29.5,
+    "halo_pad": -29.4, "sitar": -29.2, "shamisen": -29.2, "koto": -28.9, "kalimba": -28.9,
+    "fiddle": -29.3, "taiko": -28.4,
 }
 LEVEL_REFERENCE = -29.0
 DRUM = {

@@ -83,6 +83,11 @@ struct InstrumentSound {
     float cutoffBase = 500.0f;
     float cutoff = 4.0f;
     float filterFollow = 0.0f;
+    // Bowed: the resonances of a solo instrument's wooden body, two peaks (in Hz) added at
+    // `body` level to the string's tone.
+    float body = 0.0f;
+    float bodyLow = 450.0f;
+    float bodyHigh = 2800.0f;
     // Struck: partials as ratios of the pitch, their levels and rings (a ring of 0 holds).
     std::array<float, kPartials> ratios{};
     std::array<float, kPartials> amplitudes{};

@@ -38,10 +38,13 @@ void Voice::StartCommon(float sampleRate, std::uint32_t seed) {
     phase_.fill(0.0f);
     partialLevel_.fill(0.0f);
     partialFactor_.fill(1.0f);
-    vibratoPhase_ = 0.0f;
+    // Notes of one chord do not waver in step.
+    vibratoPhase_ = 0.5f + 0.5f * noise_();
     tremoloPhase_ = 0.0f;
     filter_.Clear();
     filter2_.Clear();
+    bodyLow_.Clear();
+    bodyHigh_.Clear();
     chiffFilter_.Clear();
 }
 
@@ -105,6 +108,8 @@ void Voice::Start(const InstrumentSound& sound, int key, int velocity, float sam
         // Two bows never start in step.
         phase_[0] = 0.5f + 0.5f * noise_();
         phase_[1] = 0.5f + 0.5f * noise_();
+        bodyLow_.Tune(sound.bodyLow / sampleRate, 0.5f);
+        bodyHigh_.Tune(sound.bodyHigh / sampleRate, 0.7f);
         break;
     case SoundKind::Struck:
         for (std::size_t i = 0; i < kPartials; ++i) {
@@ -263,8 +268,11 @@ void Voice::RenderPipe(float* out, int frames, float hertz) {
 }
 
 void Voice::RenderBowed(float* out, int frames, float hertz) {
-    const float step = std::min(hertz / sampleRate_, kHighestStep);
-    const float detuned = std::min(step * std::exp2(sound_->detune / 1200.0f), kHighestStep);
+    // The two oscillators lie half the detune either side of the note, so that the pair is in
+    // tune as a whole.
+    const float spread = std::exp2(sound_->detune / 2400.0f);
+    const float step = std::min(hertz / sampleRate_ / spread, kHighestStep);
+    const float detuned = std::min(hertz / sampleRate_ * spread, kHighestStep);
     const float follow = sound_->filterFollow;
     const float cutoff = (sound_->cutoffBase + sound_->cutoff * hertz * brightness_) *
                          (1.0f - follow + follow * envelope_.Level());
@@ -272,13 +280,16 @@ void Voice::RenderBowed(float* out, int frames, float hertz) {
     filter2_.Tune(cutoff / sampleRate_, 1.6f);
     const float unison = sound_->unison;
     const bool square = sound_->square;
+    const float body = sound_->body;
     for (int i = 0; i < frames; ++i) {
         phase_[0] = Wrap(phase_[0] + step);
         phase_[1] = Wrap(phase_[1] + detuned);
         const float wave = square
                                ? Square(phase_[0], step) + unison * Square(phase_[1], detuned)
                                : Sawtooth(phase_[0], step) + unison * Sawtooth(phase_[1], detuned);
-        const float shaped = filter2_.Step(filter_.Step(wave).low).low;
+        float shaped = filter2_.Step(filter_.Step(wave).low).low;
+        if (body > 0.0f)
+            shaped += body * (bodyLow_.Step(shaped).band + bodyHigh_.Step(shaped).band);
         out[i] = (shaped * envelope_.Step() + Chiff()) * gain_;
     }
 }

@@ -86,6 +86,8 @@ class Voice {
     float tremoloPhase_ = 0.0f;
     StateVariableFilter filter_;
     StateVariableFilter filter2_;
+    StateVariableFilter bodyLow_;
+    StateVariableFilter bodyHigh_;
 
     // The plucked string: a delay line with a one-pole low-pass in its loop (the damping of
     // the string, stronger for higher partials) and a first-order all-pass that tunes it

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <sys/wait.h>
@@ -359,6 +360,40 @@ TEST(ZimoraTool, RiversRefusesBadArgumentsWithOneLine) {
     }
     EXPECT_EQ(Tool("rivers --seed 4294967295 --hard").status, 0);
     EXPECT_NE(Tool("rivers --help").out.find("Usage: zimora-tool rivers"), std::string::npos);
+}
+
+TEST(ZimoraTool, MusicWritesWhatThePlayerHearsAndItsFigures) {
+    const std::filesystem::path wave = std::filesystem::temp_directory_path() /
+                                       ("zimora-tool-music-" + std::to_string(::getpid()) + ".wav");
+    const ToolRun run = Tool("music '" + SourcePath("fuzz/corpus/midi/format0.mid") + "' --out '" +
+                             wave.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, double> figures;
+    std::istringstream lines(run.out);
+    for (std::string name, value; lines >> name >> value;)
+        figures[name] = std::stod(value);
+    EXPECT_NEAR(figures["seconds"], 1.0, 0.01); // two beats at 120
+    EXPECT_EQ(figures["clipped"], 0);
+    EXPECT_EQ(figures["voices_left"], 0);
+    EXPECT_LT(figures["peak_dbfs"], -3.0);
+    EXPECT_GT(figures["rms_dbfs"], -60.0);
+
+    std::ifstream file(wave, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::filesystem::remove(wave);
+    ASSERT_GE(bytes.size(), 44u);
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_NEAR(double(bytes.size() - 44) / (44100 * 4), figures["seconds"], 0.01);
+
+    for (const std::string& arguments :
+         {std::string("music"), "music '" + SourcePath("fuzz/corpus/midi/format0.mid") + "'",
+          "music " + Layout("Traditional.lay") + " --out /tmp/x.wav",
+          "music '" + SourcePath("fuzz/corpus/midi/format0.mid") + "' --out /nonexistent/x.wav"}) {
+        const ToolRun refused = Tool(arguments);
+        EXPECT_EQ(refused.status, 2) << arguments;
+        EXPECT_EQ(LineCount(refused.err), 1) << arguments << ": " << refused.err;
+    }
 }
 
 } // namespace
