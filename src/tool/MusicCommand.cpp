@@ -39,7 +39,7 @@ constexpr std::size_t kMaxPieceBytes = 8u << 20;
 // Short blocks, so that the sound written ends within 1.5 ms of the piece's last tick.
 constexpr int kBlock = 64;
 // The longest piece rendered: the game's pieces last one to three minutes.
-constexpr double kMaxSeconds = 20 * 60;
+constexpr double kMaxSeconds = 10 * 60;
 
 double Decibels(double amplitude) {
     return amplitude > 0.0 ? 20.0 * std::log10(amplitude) : -200.0;
@@ -69,43 +69,58 @@ std::string WaveFile(const std::vector<std::int16_t>& samples) {
     return out;
 }
 
-void PrintFigures(const std::vector<float>& sound, int voicesLeft) {
-    const std::size_t frames = sound.size() / 2;
-    double peak = 0.0, sum = 0.0;
-    long clipped = 0;
-    for (float s : sound) {
-        peak = std::max(peak, double(std::fabs(s)));
-        sum += double(s) * s;
-        clipped += std::fabs(s) >= 1.0f ? 1 : 0;
+// The levels of the sound, taken block by block as it is rendered.
+class Figures {
+  public:
+    void Add(const float* stereo, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const float left = stereo[2 * i], right = stereo[2 * i + 1];
+            for (const float s : {left, right}) {
+                peak_ = std::max(peak_, double(std::fabs(s)));
+                power_ += double(s) * s;
+                windowPower_ += double(s) * s;
+                clipped_ += std::fabs(s) >= 1.0f ? 1 : 0;
+            }
+            if (++windowFrames_ == kWindow) {
+                windows_.push_back(std::sqrt(windowPower_ / (2.0 * kWindow)));
+                windowPower_ = 0.0;
+                windowFrames_ = 0;
+            }
+            const bool silent = std::fabs(left) < kQuiet && std::fabs(right) < kQuiet;
+            silentRun_ = silent ? silentRun_ + 1 : 0;
+            longestSilence_ = std::max(longestSilence_, silentRun_);
+            ++frames_;
+        }
     }
-    const std::size_t window = kRate / 10;
-    std::vector<double> windows;
-    for (std::size_t start = 0; start + window <= frames; start += window) {
-        double power = 0.0;
-        for (std::size_t i = 2 * start; i < 2 * (start + window); ++i)
-            power += double(sound[i]) * sound[i];
-        windows.push_back(std::sqrt(power / double(2 * window)));
-    }
-    std::sort(windows.begin(), windows.end());
-    const double level = windows.empty() ? 0.0 : windows[windows.size() * 8 / 10];
 
-    const float quiet = 0.001f; // -60 dBFS
-    std::size_t run = 0, longest = 0;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const bool silent = std::fabs(sound[2 * i]) < quiet && std::fabs(sound[2 * i + 1]) < quiet;
-        run = silent ? run + 1 : 0;
-        longest = std::max(longest, run);
+    void Print(int voicesLeft) {
+        std::sort(windows_.begin(), windows_.end());
+        const double level = windows_.empty() ? 0.0 : windows_[windows_.size() * 8 / 10];
+        const double rms = frames_ > 0 ? std::sqrt(power_ / (2.0 * double(frames_))) : 0.0;
+        std::printf("seconds %.2f\n", double(frames_) / kRate);
+        std::printf("peak_dbfs %.1f\n", Decibels(peak_));
+        std::printf("rms_dbfs %.1f\n", Decibels(rms));
+        std::printf("level_dbfs %.1f\n", Decibels(level));
+        std::printf("clipped %ld\n", clipped_);
+        std::printf("silent_end %.2f\n", double(silentRun_) / kRate);
+        std::printf("longest_silence %.2f\n", double(longestSilence_) / kRate);
+        std::printf("voices_left %d\n", voicesLeft);
     }
-    std::printf("seconds %.2f\n", double(frames) / kRate);
-    std::printf("peak_dbfs %.1f\n", Decibels(peak));
-    std::printf("rms_dbfs %.1f\n",
-                Decibels(frames > 0 ? std::sqrt(sum / double(sound.size())) : 0));
-    std::printf("level_dbfs %.1f\n", Decibels(level));
-    std::printf("clipped %ld\n", clipped);
-    std::printf("silent_end %.2f\n", double(run) / kRate);
-    std::printf("longest_silence %.2f\n", double(longest) / kRate);
-    std::printf("voices_left %d\n", voicesLeft);
-}
+
+  private:
+    static constexpr int kWindow = kRate / 10;
+    static constexpr float kQuiet = 0.001f; // -60 dBFS
+
+    double peak_ = 0.0;
+    double power_ = 0.0;
+    long clipped_ = 0;
+    double windowPower_ = 0.0;
+    int windowFrames_ = 0;
+    std::vector<double> windows_;
+    long silentRun_ = 0;
+    long longestSilence_ = 0;
+    long frames_ = 0;
+};
 
 } // namespace
 
@@ -142,27 +157,26 @@ int MusicCommand(const std::vector<std::string_view>& args) {
     auto synth = std::make_unique<Synthesizer>();
     MusicSequencer sequencer(*synth);
     sequencer.Load(std::move(piece.value()));
-    std::vector<float> sound;
+    Figures figures;
+    std::vector<std::int16_t> samples;
     std::vector<float> block(2 * kBlock);
     while (!sequencer.Finished()) {
-        if (double(sound.size()) / 2 / kRate > kMaxSeconds)
+        if (double(samples.size()) / 2 / kRate > kMaxSeconds)
             return Fail(in + " plays for more than " + std::to_string(int(kMaxSeconds / 60)) +
                         " minutes");
         sequencer.Render(block.data(), kBlock);
-        sound.insert(sound.end(), block.begin(), block.end());
+        figures.Add(block.data(), kBlock);
+        for (float s : block)
+            samples.push_back(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
     }
 
     synth->ReleaseAll();
     for (int i = 0; i < 5 * kRate / kBlock; ++i)
         synth->Render(block.data(), kBlock);
 
-    std::vector<std::int16_t> samples(sound.size());
-    std::transform(sound.begin(), sound.end(), samples.begin(), [](float s) {
-        return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-    });
     if (const Status written = WriteFileAtomically(out, WaveFile(samples)); !written)
         return Fail(written.error());
-    PrintFigures(sound, synth->SoundingVoices());
+    figures.Print(synth->SoundingVoices());
     return 0;
 }
 
