@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace zimora::synth {
 namespace {
@@ -27,7 +28,13 @@ float Limit(float x) {
 
 } // namespace
 
-Synthesizer::Synthesizer() {
+Synthesizer::Synthesizer()
+    : strings_(static_cast<float*>(
+          std::calloc(std::size_t(kVoices) * Voice::kStringLength, sizeof(float)))) {
+    if (strings_ == nullptr)
+        throw std::bad_alloc();
+    for (std::size_t v = 0; v < voices_.size(); ++v)
+        voices_[v].LendString(strings_.get() + v * Voice::kStringLength);
     Reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 #include "audio/Reverb.h"
 #include "audio/Voice.h"
@@ -11,13 +13,16 @@ namespace zimora::synth {
 // A General MIDI synthesiser of our own: sixteen channels and a fixed set of voices, a room
 // reverb fed by each channel's reverb send, and a soft limiter at the output. It takes MIDI
 // channel messages and renders interleaved stereo at kSampleRate. Nothing in it allocates
-// after construction; it is meant to live in one heap block (about half a megabyte).
+// after construction; it is meant to live in the heap (about half a megabyte).
 //
 // The channel messages it understands: note on and off, program change, pitch bend (range 2
 // semitones, or what RPN 0 sets), controllers 1 (modulation: vibrato), 7 (volume),
 // 10 (pan), 11 (expression), 64 (sustain pedal), 91 (reverb send), 120 (all sound off),
 // 121 (reset controllers) and 123 to 127 (all notes off). Channel 10 is percussion. Anything
 // else is ignored.
+//
+// The plucked strings' delay lines (8 KB a voice) come zero-filled from calloc, so a voice that
+// never plucks a string never makes its pages resident.
 class Synthesizer {
   public:
     static constexpr int kSampleRate = 44100;
@@ -26,6 +31,8 @@ class Synthesizer {
     static constexpr int kPercussionChannel = 9;
 
     Synthesizer();
+    Synthesizer(const Synthesizer&) = delete;
+    Synthesizer& operator=(const Synthesizer&) = delete;
 
     // Silences every voice and the room, and sets every channel to the General MIDI defaults.
     void Reset();
@@ -67,6 +74,11 @@ class Synthesizer {
     Voice& PickVoice();
     Mix TargetMix(const Voice& voice) const;
 
+    struct FreeMemory {
+        void operator()(float* memory) const { std::free(memory); }
+    };
+
+    std::unique_ptr<float[], FreeMemory> strings_;
     std::array<Channel, kChannels> channels_;
     std::array<Voice, kVoices> voices_;
     std::array<Mix, kVoices> mix_;

@@ -9,14 +9,18 @@
 namespace zimora::synth {
 
 // One sounding note of the synthesiser: its instrument's technique, envelope and oscillators,
-// rendered in short blocks as a mono signal. All its memory (the string's delay line too) is
-// inside the object, so starting and stealing voices never allocates.
+// rendered in short blocks as a mono signal. All its memory is inside the object or, for the
+// plucked string's delay line, lent to it by the synthesiser once, so starting and stealing
+// voices never allocates.
 class Voice {
   public:
     static constexpr int kMaxBlock = 32;
     // Samples of the plucked string's delay line: strings down to about 22 Hz fit; lower ones
     // sound an octave up.
     static constexpr int kStringLength = 2048;
+
+    // Gives the voice the kStringLength floats, zero at first, that a plucked string keeps.
+    void LendString(float* string) { string_ = string; }
 
     // Starts `key` at `velocity` (1 to 127) with a melodic sound. `seed` varies the noise of
     // each note so that repeated notes do not sound copied.
@@ -110,7 +114,7 @@ class Voice {
     float noiseFactor_ = 0.0f;
     float pitchScale_ = 1.0f;
 
-    std::array<float, kStringLength> string_{};
+    float* string_ = nullptr;
 };
 
 } // namespace zimora::synth
