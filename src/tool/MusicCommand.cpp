@@ -28,6 +28,7 @@ const char* const kMusicHelp =
     "  clipped          samples at full scale\n"
     "  silent_end       seconds of silence (below -60 dBFS) before the end\n"
     "  longest_silence  the longest silence anywhere, in seconds\n"
+    "  voices_most      the most voices sounding at once (there are 48; beyond, notes are cut)\n"
     "  voices_left      voices still sounding 5 s after every note was let go at the end\n";
 
 namespace {
@@ -93,6 +94,8 @@ class Figures {
         }
     }
 
+    void CountVoices(int sounding) { voicesMost_ = std::max(voicesMost_, sounding); }
+
     void Print(int voicesLeft) {
         std::sort(windows_.begin(), windows_.end());
         const double level = windows_.empty() ? 0.0 : windows_[windows_.size() * 8 / 10];
@@ -104,6 +107,7 @@ class Figures {
         std::printf("clipped %ld\n", clipped_);
         std::printf("silent_end %.2f\n", double(silentRun_) / kRate);
         std::printf("longest_silence %.2f\n", double(longestSilence_) / kRate);
+        std::printf("voices_most %d\n", voicesMost_);
         std::printf("voices_left %d\n", voicesLeft);
     }
 
@@ -120,6 +124,7 @@ class Figures {
     long silentRun_ = 0;
     long longestSilence_ = 0;
     long frames_ = 0;
+    int voicesMost_ = 0;
 };
 
 } // namespace
@@ -166,6 +171,7 @@ int MusicCommand(const std::vector<std::string_view>& args) {
                         " minutes");
         sequencer.Render(block.data(), kBlock);
         figures.Add(block.data(), kBlock);
+        figures.CountVoices(synth->SoundingVoices());
         for (float s : block)
             samples.push_back(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
     }

@@ -140,6 +140,46 @@ TEST(Synthesizer, EveryProgramAndDrumKeyIsSafeAndFallsSilentAfterItsNotes) {
     }
 }
 
+// The families are balanced: every instrument of the game's pieces plays the same phrase at
+// velocity 90 and volume 100 at about the same loudness (the 80th percentile of 100 ms
+// windows, as assets/music/measure_levels.py measures it). A sound changed without levelling
+// it fails here; the pieces' LEVEL table must then be measured again.
+TEST(Synthesizer, FamiliesSoundEquallyLoudAtTheSameVelocityAndVolume) {
+    const struct {
+        int program;
+        int lowKey;
+    } cases[] = {
+        {107, 60}, {106, 60}, {46, 60}, {45, 60}, {32, 36},  {33, 36}, {35, 36},
+        {73, 60},  {77, 60},  {40, 60}, {42, 48}, {110, 60}, {48, 60}, {49, 60},
+        {89, 60},  {8, 72},   {11, 60}, {12, 60}, {13, 72},
+    };
+    const int steps[] = {0, 2, 4, 7, 9, 12, 9, 7, 4, 2, 0, 4, 7, 12, 7, 0};
+    const int beat = SynthBench::kRate * 60 / 100;
+    for (const auto& c : cases) {
+        SynthBench bench;
+        bench.Send(0xC0, c.program);
+        bench.Send(0xB0, 7, 100);
+        bench.Send(0xB0, 91, 60);
+        std::vector<float> sound;
+        for (const int step : steps) {
+            bench.Send(0x90, c.lowKey + step, 90);
+            const std::vector<float> held = bench.Render(0.9 * beat / SynthBench::kRate);
+            bench.Send(0x80, c.lowKey + step, 64);
+            const std::vector<float> rest = bench.Render(0.1 * beat / SynthBench::kRate);
+            sound.insert(sound.end(), held.begin(), held.end());
+            sound.insert(sound.end(), rest.begin(), rest.end());
+        }
+        std::vector<double> windows;
+        const std::size_t window = 2 * SynthBench::kRate / 10;
+        for (std::size_t start = 0; start + window <= sound.size(); start += window)
+            windows.push_back(SynthBench::Rms(std::vector<float>(
+                sound.begin() + long(start), sound.begin() + long(start + window))));
+        std::sort(windows.begin(), windows.end());
+        const double level = 20.0 * std::log10(windows[windows.size() * 8 / 10]);
+        EXPECT_NEAR(level, -29.0, 1.5) << "program " << c.program;
+    }
+}
+
 TEST(Synthesizer, MoreNotesThanVoicesStealTheReleasedOnesFirst) {
     SynthBench bench;
     bench.Send(0xC0, 48); // strings hold their notes
