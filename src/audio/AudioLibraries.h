@@ -3,39 +3,39 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 namespace zimora {
 
-// The sound libraries, SDL2 and SDL2_mixer, are opened with dlopen when the program first plays
-// something, not linked into it. A player who has sound and music off never loads them, and no
-// player waits for them before the window shows.
+// SDL2, the sound device library, is opened with dlopen when the program first plays
+// something, not linked into it. A player who has sound and music off never loads it, and no
+// player waits for it before the window shows. The program mixes its music and effects itself,
+// so SDL is all it needs: no mixer library and none of the codecs one brings in.
 //
-// The table holds the calls that the audio code makes, named as the libraries name them, so
-// that `mixer.Mix_PlayChannel(...)` reads as the library's own call (a header macro such as
-// Mix_GetError expands to a member of the table too).
-
-struct MixerLibrary {
+// The table holds the calls that the audio code makes, named as the library names them, so
+// that `sdl.SDL_OpenAudioDevice(...)` reads as the library's own call.
+struct SoundLibrary {
     decltype(&::SDL_SetHint) SDL_SetHint;
     decltype(&::SDL_GetError) SDL_GetError;
     decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
     decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
+    decltype(&::SDL_OpenAudioDevice) SDL_OpenAudioDevice;
+    decltype(&::SDL_CloseAudioDevice) SDL_CloseAudioDevice;
+    decltype(&::SDL_PauseAudioDevice) SDL_PauseAudioDevice;
+    decltype(&::SDL_LockAudioDevice) SDL_LockAudioDevice;
+    decltype(&::SDL_UnlockAudioDevice) SDL_UnlockAudioDevice;
     decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
-    decltype(&::Mix_OpenAudioDevice) Mix_OpenAudioDevice;
-    decltype(&::Mix_CloseAudio) Mix_CloseAudio;
-    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW;
-    decltype(&::Mix_FreeChunk) Mix_FreeChunk;
-    decltype(&::Mix_PlayChannel) Mix_PlayChannel;
-    decltype(&::Mix_HaltChannel) Mix_HaltChannel;
-    decltype(&::Mix_HookMusic) Mix_HookMusic;
+    decltype(&::SDL_LoadWAV_RW) SDL_LoadWAV_RW;
+    decltype(&::SDL_FreeWAV) SDL_FreeWAV;
+    decltype(&::SDL_BuildAudioCVT) SDL_BuildAudioCVT;
+    decltype(&::SDL_ConvertAudio) SDL_ConvertAudio;
 };
 
-// The library table, opened at the first call. Null when a library cannot be opened or lacks a
-// call; `error` then names the library and says why. The answer is kept: a later call neither
-// tries again nor waits.
-const MixerLibrary* OpenMixerLibrary(std::string& error);
+// The library table, opened at the first call. Null when the library cannot be opened or lacks
+// a call; `error` then names the library and says why. The answer is kept: a later call
+// neither tries again nor waits.
+const SoundLibrary* OpenSoundLibrary(std::string& error);
 
-// The table of the libraries once open; only for code that runs after its Open succeeded.
-const MixerLibrary& Mixer();
+// The table of the library once open; only for code that runs after its Open succeeded.
+const SoundLibrary& Sdl();
 
 } // namespace zimora

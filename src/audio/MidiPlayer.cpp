@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <mutex>
 
-#include "audio/AudioLibraries.h"
 #include "audio/AudioOutput.h"
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
@@ -62,10 +61,8 @@ struct MidiPlayer::Engine {
     bool silent = true;
     std::array<float, 2 * kRenderFrames> scratch{};
 
-    static void Hook(void* self, Uint8* stream, int bytes) {
-        static_cast<Engine*>(self)->Render(reinterpret_cast<std::int16_t*>(stream),
-                                           bytes /
-                                               int(sizeof(std::int16_t) * AudioOutput::kChannels));
+    static void Hook(void* self, std::int16_t* out, int frames) {
+        static_cast<Engine*>(self)->Render(out, frames);
     }
 
     // Runs on the audio thread for every mixing step.
@@ -144,7 +141,7 @@ MidiPlayer::MidiPlayer(AudioOutput& output) : engine_(std::make_unique<Engine>(o
 
 MidiPlayer::~MidiPlayer() {
     if (engine_->hooked)
-        Mixer().Mix_HookMusic(nullptr, nullptr); // returns once the audio thread is out of the hook
+        engine_->output.SetMusic(nullptr, nullptr);
 }
 
 Status MidiPlayer::Open() {
@@ -158,7 +155,7 @@ Status MidiPlayer::Open() {
         e.synth = std::make_unique<synth::Synthesizer>();
         e.sequencer = std::make_unique<MusicSequencer>(*e.synth);
     }
-    Mixer().Mix_HookMusic(&Engine::Hook, &e);
+    e.output.SetMusic(&Engine::Hook, &e);
     e.hooked = true;
     return Success();
 }

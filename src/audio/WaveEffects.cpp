@@ -12,9 +12,6 @@
 namespace zimora {
 namespace {
 
-// Every effect plays here; playing on a busy channel halts what it was playing.
-constexpr int kEffectChannel = 0;
-
 std::uint32_t Little32(const unsigned char* p) {
     return p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
@@ -63,12 +60,7 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 WaveEffects::WaveEffects(AudioOutput& output) : output_(output) {}
 
 WaveEffects::~WaveEffects() {
-    if (!output_.IsOpen())
-        return;
-    Mixer().Mix_HaltChannel(kEffectChannel);
-    for (const Effect& effect : effects_)
-        if (effect.chunk != nullptr)
-            Mixer().Mix_FreeChunk(effect.chunk);
+    output_.StopEffect();
 }
 
 bool WaveEffects::Add(std::string_view name, const void* data, std::size_t size) {
@@ -76,17 +68,46 @@ bool WaveEffects::Add(std::string_view name, const void* data, std::size_t size)
     if (bytes == nullptr || size > std::size_t(INT32_MAX) || !IsWave(bytes, size))
         return false;
 
-    Effect effect{std::string(name), std::vector<unsigned char>(bytes, bytes + size)};
+    Effect effect{std::string(name), std::vector<unsigned char>(bytes, bytes + size), {}};
     auto it = std::find_if(effects_.begin(), effects_.end(),
                            [&](const Effect& e) { return SameIgnoringCase(e.name, name); });
     if (it == effects_.end()) {
         effects_.push_back(std::move(effect));
         return true;
     }
-    if (it->chunk != nullptr)
-        Mixer().Mix_FreeChunk(it->chunk); // halts it first if it is sounding
+    // The output may be playing the samples about to go.
+    output_.StopEffect();
     *it = std::move(effect);
     return true;
+}
+
+bool WaveEffects::Convert(Effect& effect) {
+    const SoundLibrary& sdl = Sdl();
+    SDL_AudioSpec spec{};
+    Uint8* wave = nullptr;
+    Uint32 waveBytes = 0;
+    if (sdl.SDL_LoadWAV_RW(sdl.SDL_RWFromConstMem(effect.wave.data(), int(effect.wave.size())), 1,
+                           &spec, &wave, &waveBytes) == nullptr)
+        return false;
+    SDL_AudioCVT cvt{};
+    const int built =
+        sdl.SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                              AudioOutput::kChannels, AudioOutput::kSampleRate);
+    bool converted = false;
+    if (built >= 0 && cvt.len_mult > 0 && waveBytes <= INT32_MAX / std::uint32_t(cvt.len_mult)) {
+        // SDL converts in place in a buffer len_mult times the wave's size.
+        std::vector<std::int16_t> buffer((std::size_t(waveBytes) * cvt.len_mult + 1) / 2);
+        std::memcpy(buffer.data(), wave, waveBytes);
+        cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
+        cvt.len = int(waveBytes);
+        if (sdl.SDL_ConvertAudio(&cvt) == 0) {
+            buffer.resize(std::size_t(cvt.len_cvt) / sizeof(std::int16_t));
+            effect.samples = std::move(buffer);
+            converted = true;
+        }
+    }
+    sdl.SDL_FreeWAV(wave);
+    return converted;
 }
 
 void WaveEffects::Play(std::string_view name) {
@@ -96,21 +117,15 @@ void WaveEffects::Play(std::string_view name) {
                            [&](const Effect& e) { return SameIgnoringCase(e.name, name); });
     if (it == effects_.end() || !output_.Open())
         return;
-    if (it->chunk == nullptr) {
-        // The mixer converts the wave to the output's format and keeps its own copy.
-        const MixerLibrary& mixer = Mixer();
-        it->chunk = mixer.Mix_LoadWAV_RW(
-            mixer.SDL_RWFromConstMem(it->wave.data(), int(it->wave.size())), 1);
-        if (it->chunk == nullptr)
-            return;
-    }
-    Mixer().Mix_PlayChannel(kEffectChannel, it->chunk, 0);
+    if (it->samples.empty() && !Convert(*it))
+        return;
+    output_.PlayEffect(it->samples);
 }
 
 void WaveEffects::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (!enabled && output_.IsOpen())
-        Mixer().Mix_HaltChannel(kEffectChannel);
+    if (!enabled)
+        output_.StopEffect();
 }
 
 } // namespace zimora

@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace zimora {
 
 class AudioOutput;
 
-// The short wave effects ("select", "noway", "done"), played on one mixer channel so that a
-// new effect cuts off the one still sounding. The program embeds the wave files and hands their
+// The short wave effects ("select", "noway", "done"), played one at a time so that a new
+// effect cuts off the one still sounding. The program embeds the wave files and hands their
 // bytes to Add; effects never report errors: one that cannot be loaded or played stays silent.
 // The first effect played opens the output; none is played, and the output stays closed, while
 // effects are off.
@@ -24,8 +23,9 @@ class WaveEffects {
     WaveEffects& operator=(const WaveEffects&) = delete;
 
     // Makes the wave file held in `data` playable under `name` (letter case ignored), replacing
-    // an effect of that name. The bytes are copied; the mixer converts them when the effect
-    // first plays. False when the bytes are not a wave file in an encoding SDL decodes.
+    // an effect of that name. The bytes are copied; SDL converts them to the output's format
+    // when the effect first plays. False when the bytes are not a wave file in an encoding SDL
+    // decodes.
     bool Add(std::string_view name, const void* data, std::size_t size);
 
     // Starts the effect and returns at once; nothing happens while effects are off or for a
@@ -40,8 +40,11 @@ class WaveEffects {
     struct Effect {
         std::string name;
         std::vector<unsigned char> wave;
-        Mix_Chunk* chunk = nullptr; // the wave in the output's format, once played
+        std::vector<std::int16_t> samples; // the wave in the output's format, once played
     };
+
+    // Fills `effect.samples` from its wave; false when SDL cannot decode or convert it.
+    static bool Convert(Effect& effect);
 
     AudioOutput& output_;
     std::vector<Effect> effects_;

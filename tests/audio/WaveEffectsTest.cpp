@@ -1,9 +1,9 @@
 #include "audio/WaveEffects.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
@@ -26,17 +26,31 @@ class Effects : public DiskAudio {
         }
     }
 
-    // The samples an effect puts into the output: its wave converted by the mixer to the
-    // output's format, which is what the mixer plays at full volume.
+    // The samples an effect puts into the output: its wave converted by SDL to the output's
+    // format, added at full volume to the silence around it.
     static std::vector<std::int16_t> Converted(const std::string& name) {
         const std::vector<std::uint8_t> bytes = ReadBytes(WavePath(name));
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-        EXPECT_NE(chunk, nullptr) << Mix_GetError();
-        if (chunk == nullptr)
+        SDL_AudioSpec spec{};
+        Uint8* wave = nullptr;
+        Uint32 waveBytes = 0;
+        EXPECT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec,
+                                 &wave, &waveBytes),
+                  nullptr)
+            << SDL_GetError();
+        if (wave == nullptr)
             return {};
-        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
-        std::vector<std::int16_t> out(samples, samples + chunk->alen / 2);
-        Mix_FreeChunk(chunk);
+        SDL_AudioCVT cvt{};
+        EXPECT_GE(SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                    AudioOutput::kChannels, AudioOutput::kSampleRate),
+                  0);
+        std::vector<std::uint8_t> buffer(std::size_t(waveBytes) * cvt.len_mult);
+        std::copy(wave, wave + waveBytes, buffer.begin());
+        SDL_FreeWAV(wave);
+        cvt.buf = buffer.data();
+        cvt.len = int(waveBytes);
+        EXPECT_EQ(SDL_ConvertAudio(&cvt), 0) << SDL_GetError();
+        std::vector<std::int16_t> out(std::size_t(cvt.len_cvt) / 2);
+        std::memcpy(out.data(), buffer.data(), out.size() * 2);
         return out;
     }
 
