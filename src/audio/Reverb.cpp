@@ -54,6 +54,8 @@ float Reverb::AllPass(Line& line, float input) {
     float& cell = memory_[std::size_t(line.start + line.index)];
     const float delayed = cell;
     cell = input + delayed * 0.5f;
+    if (std::fabs(cell) < 1e-15f)
+        cell = 0.0f;
     if (++line.index == line.length)
         line.index = 0;
     return delayed - input;

@@ -35,6 +35,8 @@ Synthesizer::Synthesizer()
         throw std::bad_alloc();
     for (std::size_t v = 0; v < voices_.size(); ++v)
         voices_[v].LendString(strings_.get() + v * Voice::kStringLength);
+    // The sine table is filled here, not by the first note on the audio thread.
+    (void)Sine();
     Reset();
 }
 
