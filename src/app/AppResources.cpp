@@ -1,5 +1,7 @@
 #include "app/AppResources.h"
 
+#include "render/BuiltinPictures.h"
+
 #include <QResource>
 
 // Q_INIT_RESOURCE declares a global function, so it must be used outside every namespace.
@@ -23,7 +25,7 @@ void InstallFontSubstitutes() {
 }
 
 QPixmap BuiltinPixmap(const QString& name) {
-    return QPixmap(QStringLiteral(":/images/") + name + QStringLiteral(".png"));
+    return QPixmap::fromImage(ReadBuiltinPng(QStringLiteral(":/images/") + name + ".png"));
 }
 
 QIcon BuiltinIcon(const QString& name) {

@@ -35,6 +35,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -93,8 +94,6 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont("Times New Roman", 15));
 
-    BuildMenus();
-    BuildCentre();
     LoadSounds();
 
     // A child of the window, so that tests can find it and count its steps.
@@ -205,11 +204,6 @@ void MainWindow::BuildCentre() {
     tools_ = new ToolBar(centre);
     column->addWidget(tools_);
     connect(tools_, &ToolBar::CommandTriggered, this, [this](Command command) { Run(command); });
-    editorPanel_ = new EditorPanel(centre);
-    editorPanel_->hide();
-    column->addWidget(editorPanel_);
-    connect(editorPanel_, &EditorPanel::NameEdited, this,
-            [this](const QString& name) { editor_->SetLayoutName(name.toStdString()); });
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
@@ -260,6 +254,20 @@ void MainWindow::BuildCentre() {
 
     setCentralWidget(centre);
     EnableCommand(Command::SetMusic, false);
+}
+
+// Most players never open the editor, and its panel takes longer to build than the rest of
+// the window; it goes in below the toolbar when first wanted.
+EditorPanel& MainWindow::EditingPanel() {
+    if (editorPanel_ != nullptr)
+        return *editorPanel_;
+    editorPanel_ = new EditorPanel(centralWidget());
+    editorPanel_->hide();
+    editorPanel_->SetCoolBackground(game_.State().Options.CoolToolbar);
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, editorPanel_);
+    connect(editorPanel_, &EditorPanel::NameEdited, this,
+            [this](const QString& name) { editor_->SetLayoutName(name.toStdString()); });
+    return *editorPanel_;
 }
 
 void MainWindow::LoadSounds() {
@@ -322,6 +330,17 @@ Status MainWindow::Init() {
     zoom_ = stored.Zoom;
     lastLoadedTileset_ = stored.LastLoadedTileset;
     lastLoadedBackground_ = stored.LastLoadedBackground;
+    if (tileset_ != kLoadTilesetNumber && FileOf(kTilesetFiles, tileset_) == nullptr)
+        tileset_ = 2;
+
+    // The chosen pictures are decoded while the window is built.
+    if (background_ == kLoadBackgroundNumber || FileOf(kBackgroundFiles, background_) != nullptr)
+        if (const std::string path = BackgroundPath(background_); !path.empty())
+            backgroundRead_ = PictureReadAhead(path, ReadBackgroundPicture);
+    if (const std::string path = TilesetPath(tileset_); !path.empty())
+        tilesetRead_ = PictureReadAhead(path, ReadBitmapFile);
+    BuildMenus();
+    BuildCentre();
 
     if (stored.Res800)
         display_.SwitchTo800x600();
@@ -419,6 +438,25 @@ void MainWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     game_.FirstShown();
     SyncMenuChecks();
+    // The window paints itself while it handles its first expose; what it does not show is
+    // prepared just after that.
+    if (QWindow* handle = windowHandle(); handle != nullptr && !handle->isExposed())
+        handle->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &MainWindow::FinishStartUp);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &MainWindow::FinishStartUp);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::FinishStartUp() {
+    EditingPanel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -437,8 +475,10 @@ void MainWindow::ApplyLook() {
     tools_->SetCoolBackground(o.CoolToolbar);
     tools_->SetFlatButtons(o.FlatButtons);
     tools_->setVisible(o.ShowToolbar && !editing_);
-    editorPanel_->SetCoolBackground(o.CoolToolbar);
-    editorPanel_->setVisible(o.ShowToolbar && editing_);
+    if (editing_ || editorPanel_ != nullptr) {
+        EditingPanel().SetCoolBackground(o.CoolToolbar);
+        EditingPanel().setVisible(o.ShowToolbar && editing_);
+    }
     statusBar_->setVisible(o.ShowTitle);
     sidePanelImage_->setVisible(o.ShowHallFame);
     UpdateWindowSize();
@@ -714,13 +754,10 @@ void MainWindow::LoadChosenPictures() {
     std::string told;
     if (background_ == kLoadBackgroundNumber || FileOf(kBackgroundFiles, background_) != nullptr) {
         told = FallBackAtStartup(
-            background_,
-            [this](int number) {
-                return number == kLoadBackgroundNumber
-                           ? lastLoadedBackground_
-                           : files_.dataDir + "Backgrounds/" + FileOf(kBackgroundFiles, number);
+            background_, [this](int number) { return BackgroundPath(number); },
+            [this](const std::string& path) {
+                return pictures_.UseBackground(backgroundRead_.Take(path, ReadBackgroundPicture));
             },
-            [this](const std::string& path) { return pictures_.LoadBackground(path); },
             kFallbackBackgrounds, menu_table::kBackground, "background");
         if (background_ < 0)
             told += " Zimora shows the plain background instead.";
@@ -728,17 +765,12 @@ void MainWindow::LoadChosenPictures() {
     if (background_ != kLoadBackgroundNumber && FileOf(kBackgroundFiles, background_) == nullptr)
         ChooseBackground(kNoneBackgroundNumber);
 
-    if (tileset_ != kLoadTilesetNumber && FileOf(kTilesetFiles, tileset_) == nullptr)
-        tileset_ = 2;
     std::string tilesetTold = FallBackAtStartup(
-        tileset_,
-        [this](int number) {
-            return number == kLoadTilesetNumber
-                       ? lastLoadedTileset_
-                       : files_.dataDir + "Tilesets/" + FileOf(kTilesetFiles, number);
+        tileset_, [this](int number) { return TilesetPath(number); },
+        [this](const std::string& path) {
+            return pictures_.UseTileset(path, tilesetRead_.Take(path, ReadBitmapFile));
         },
-        [this](const std::string& path) { return pictures_.LoadTileset(path); }, kFallbackTilesets,
-        menu_table::kTileset, "tileset");
+        kFallbackTilesets, menu_table::kTileset, "tileset");
     if (tileset_ < 0) {
         tileset_ = 2;
         tilesetTold += " No other tileset could be loaded either.";
@@ -752,6 +784,18 @@ void MainWindow::LoadChosenPictures() {
         lastLoadedBackground_.clear();
     if (!FileExists(lastLoadedTileset_))
         lastLoadedTileset_.clear();
+}
+
+std::string MainWindow::BackgroundPath(int number) const {
+    return number == kLoadBackgroundNumber
+               ? lastLoadedBackground_
+               : files_.dataDir + "Backgrounds/" + FileOf(kBackgroundFiles, number);
+}
+
+std::string MainWindow::TilesetPath(int number) const {
+    return number == kLoadTilesetNumber
+               ? lastLoadedTileset_
+               : files_.dataDir + "Tilesets/" + FileOf(kTilesetFiles, number);
 }
 
 std::string MainWindow::FallBackAtStartup(int& number,
@@ -1106,11 +1150,11 @@ void MainWindow::ShowEditor(bool open) {
 }
 
 void MainWindow::ShowTilesToPlace(int count) {
-    editorPanel_->SetTilesToPlace(count);
+    EditingPanel().SetTilesToPlace(count);
 }
 
 void MainWindow::ShowLayoutName(std::string_view name) {
-    editorPanel_->SetLayoutName(Text(name));
+    EditingPanel().SetLayoutName(Text(name));
 }
 
 void MainWindow::RedrawArea(const RedrawRegion& region) {

@@ -10,6 +10,7 @@
 #include "play/Game.h"
 #include "render/BoardPictures.h"
 #include "render/BoardRenderer.h"
+#include "render/PictureFiles.h"
 #include "render/SidePanel.h"
 
 #include <QElapsedTimer>
@@ -69,8 +70,8 @@ class MainWindow : public QMainWindow,
         : MainWindow(PortableCopy(programDir), clock, parent) {}
     ~MainWindow() override;
 
-    // Start-up: reads the settings, the layouts, the music and the scores, places the window
-    // and starts the timer. Fails, before anything is written anywhere, when the installation
+    // Start-up: reads the settings, builds the menus and the widgets, reads the layouts, the
+    // music and the scores, places the window and starts the timer. Fails, before anything is written anywhere, when the installation
     // lacks a help text, every layout or every piece of music; the message says which file or
     // folder and where.
     Status Init();
@@ -90,7 +91,8 @@ class MainWindow : public QMainWindow,
     // The help window, built at its first use.
     HelpWindow* HelpForm() { return &Help(); }
     MusicMenu* Music() const { return music_.get(); }
-    EditorPanel* EditorBar() const { return editorPanel_; }
+    // The layout editor's panel, built at its first use.
+    EditorPanel* EditorBar() { return &EditingPanel(); }
     LayoutEditor& Editor() const { return *editor_; }
 
     // Runs what a menu item, toolbar button or welcome button stands for.
@@ -98,6 +100,7 @@ class MainWindow : public QMainWindow,
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -135,6 +138,9 @@ class MainWindow : public QMainWindow,
 
     void BuildMenus();
     void BuildCentre();
+    EditorPanel& EditingPanel();
+    // What the first frame does not show, prepared just after it is painted.
+    void FinishStartUp();
     Status LoadFiles();
     void LoadSounds();
     void PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored);
@@ -165,6 +171,9 @@ class MainWindow : public QMainWindow,
 
     // The tileset and background menus and the files behind them.
     void LoadChosenPictures();
+    // The files of the built-in choices and of "Load from disk".
+    std::string BackgroundPath(int number) const;
+    std::string TilesetPath(int number) const;
     // Loads the chosen background or tileset `number` at start-up from the file `pathOf` names
     // (empty: a remembered file that is gone). When it cannot be shown, the first of
     // `fallbacks` that loads takes its place, or -1 when none does. Returns what to tell the
@@ -202,6 +211,9 @@ class MainWindow : public QMainWindow,
     int zoom_ = kZoomNormal;
     std::string lastLoadedTileset_;
     std::string lastLoadedBackground_;
+    // The chosen pictures are decoded while the window is being built.
+    PictureReadAhead backgroundRead_;
+    PictureReadAhead tilesetRead_;
 
     // The help texts wait here until the help window is first built; the picture behind the help
     // pages and the about box is decoded when one of them is first shown.

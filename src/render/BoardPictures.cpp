@@ -58,13 +58,39 @@ void PlainBackground(QImage& background) {
              background.rect());
 }
 
-BoardPictures::BoardPictures()
-    : BackgroundBuffer_(BlackImage(kBoardWidth, kBoardHeight)),
-      TilesetImage_(BlackImage(kMinTilesetWidth, kMinTilesetHeight)),
-      TileSheet_(BlackImage(kSheetWidth, kSheetHeight)) {}
+const QImage& BoardPictures::BackgroundBuffer() const {
+    if (!BackgroundBuffer_.isNull())
+        return BackgroundBuffer_;
+    static const QImage black = BlackImage(kBoardWidth, kBoardHeight);
+    return black;
+}
+
+const QImage& BoardPictures::TilesetImage() const {
+    if (!TilesetImage_.isNull())
+        return TilesetImage_;
+    static const QImage black = BlackImage(kMinTilesetWidth, kMinTilesetHeight);
+    return black;
+}
+
+const QImage& BoardPictures::TileSheet() const {
+    if (!TileSheet_.isNull())
+        return TileSheet_;
+    static const QImage black = BlackImage(kSheetWidth, kSheetHeight);
+    return black;
+}
+
+void BoardPictures::ShowPlainBackground() {
+    if (BackgroundBuffer_.isNull())
+        BackgroundBuffer_ = QImage(kBoardWidth, kBoardHeight, kRasterFormat);
+    PlainBackground(BackgroundBuffer_);
+    ++backgroundVersion_;
+}
 
 Status BoardPictures::LoadTileset(const std::string& path) {
-    Result<QImage> tileset = ReadBitmapFile(path);
+    return UseTileset(path, ReadBitmapFile(path));
+}
+
+Status BoardPictures::UseTileset(const std::string& path, Result<QImage> tileset) {
     if (!tileset)
         return Status::Failure(tileset.error());
     if (tileset->width() < kMinTilesetWidth || tileset->height() < kMinTilesetHeight)
@@ -74,15 +100,27 @@ Status BoardPictures::LoadTileset(const std::string& path) {
                                "needs at least " + std::to_string(kMinTilesetWidth) + " x " +
                                std::to_string(kMinTilesetHeight) + ".");
     TilesetImage_ = std::move(tileset).value();
+    if (TileSheet_.isNull())
+        TileSheet_ = BlackImage(kSheetWidth, kSheetHeight);
     ChangeTexture(TilesetImage_, TileSheet_);
     return Success();
 }
 
 Status BoardPictures::LoadBackground(const std::string& path) {
-    const Result<QImage> picture = ReadBackgroundPicture(path);
+    return UseBackground(ReadBackgroundPicture(path));
+}
+
+Status BoardPictures::UseBackground(Result<QImage> picture) {
     if (!picture)
         return Status::Failure(picture.error());
-    FitBackground(*picture, BackgroundBuffer_);
+    if (picture->size() == QSize(kBoardWidth, kBoardHeight) && picture->format() == kRasterFormat) {
+        // A picture of the board's size is the background as it stands: no second copy.
+        BackgroundBuffer_ = std::move(picture).value();
+    } else {
+        if (BackgroundBuffer_.isNull())
+            BackgroundBuffer_ = QImage(kBoardWidth, kBoardHeight, kRasterFormat);
+        FitBackground(*picture, BackgroundBuffer_);
+    }
     ++backgroundVersion_;
     return Success();
 }

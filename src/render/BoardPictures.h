@@ -24,33 +24,32 @@ void FitBackground(const QImage& picture, QImage& background);
 void PlainBackground(QImage& background);
 
 // The pictures behind every board: the loaded tileset, the tile sheet built from it and the
-// background. Created once with the window; a failed load changes none of them.
+// background. A failed load changes none of them. Each is allocated by its first load, not
+// before: one asked for earlier reads as a black picture of its size.
 class BoardPictures {
   public:
-    BoardPictures();
-
     // Reads a tileset bitmap (never a JPEG, whatever its name) at least 369 x 567 pixels and
     // rebuilds the tile sheet. On failure the message names the file and the tileset in use
     // stays.
     Status LoadTileset(const std::string& path);
+    // The same for a tileset already read from `path`.
+    Status UseTileset(const std::string& path, Result<QImage> tileset);
     // Reads a background picture (".jpg" in the name: JPEG, else bitmap) and fits it. On
     // failure the message names the file and the background in use stays.
     Status LoadBackground(const std::string& path);
-    void ShowPlainBackground() {
-        PlainBackground(BackgroundBuffer_);
-        ++backgroundVersion_;
-    }
+    Status UseBackground(Result<QImage> picture);
+    void ShowPlainBackground();
 
     // 704 x 468, the background of the board image.
-    const QImage& BackgroundBuffer() const { return BackgroundBuffer_; }
+    const QImage& BackgroundBuffer() const;
     // Counts the changes of BackgroundBuffer, from 1; a copy of it is current while the count
     // stays the same.
     unsigned BackgroundVersion() const { return backgroundVersion_; }
     // The last tileset loaded, at its own size; black and of the least size a tileset may have
     // before the first load.
-    const QImage& TilesetImage() const { return TilesetImage_; }
+    const QImage& TilesetImage() const;
     // The 42 ready-made tiles, 414 x 280: nine tiles across and five down.
-    const QImage& TileSheet() const { return TileSheet_; }
+    const QImage& TileSheet() const;
 
   private:
     QImage BackgroundBuffer_;

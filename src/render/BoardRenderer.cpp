@@ -65,10 +65,7 @@ QRect RegionRect(const RedrawRegion& region) {
 } // namespace
 
 BoardRenderer::BoardRenderer(const BoardPictures& pictures, const BuiltinPictures& builtins)
-    : pictures_(pictures), builtins_(builtins),
-      BoardBuffer_(kBoardWidth, kBoardHeight, kRasterFormat) {
-    BoardBuffer_.fill(Qt::black);
-}
+    : pictures_(pictures), builtins_(builtins) {}
 
 void BoardRenderer::ColorHighlight(std::int32_t highlight) {
     switch (highlight) {
@@ -91,6 +88,10 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
     if (clip.isEmpty())
         return clip;
     backgroundShown_ = 0;
+    if (BoardBuffer_.isNull()) {
+        BoardBuffer_ = QImage(kBoardWidth, kBoardHeight, kRasterFormat);
+        BoardBuffer_.fill(Qt::black);
+    }
     Blit(BoardBuffer_, clip.topLeft(), pictures_.BackgroundBuffer(), clip, RasterOp::Copy, clip);
     if (state.BlockField != nullptr) {
         RedrawClicks(*state.BlockField, state, clip);
@@ -143,8 +144,8 @@ QRect BoardRenderer::RedrawTileFace(const GameState& state, int tile) {
 QRect BoardRenderer::ShowBackgroundOnly() {
     if (backgroundShown_ == pictures_.BackgroundVersion())
         return {};
-    Blit(BoardBuffer_, QPoint(0, 0), pictures_.BackgroundBuffer(), kBoardArea, RasterOp::Copy,
-         kBoardArea);
+    // The same pixels as the background: share them until the next drawing writes over them.
+    BoardBuffer_ = pictures_.BackgroundBuffer();
     backgroundShown_ = pictures_.BackgroundVersion();
     return kBoardArea;
 }

@@ -25,6 +25,8 @@ class BoardRenderer {
     BoardRenderer(const BoardPictures& pictures,
                   const BuiltinPictures& builtins = BuiltinPictures::Get());
 
+    // Null until the first drawing, which the window shows as black; while it shows the
+    // background alone it shares the background's pixels.
     const QImage& BoardBuffer() const { return BoardBuffer_; }
 
     // The pen of the hover rectangle: red, dark green or blue for the highlight styles 1, 3

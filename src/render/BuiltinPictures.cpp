@@ -2,6 +2,7 @@
 
 #include "render/Raster.h"
 
+#include <QImageReader>
 #include <QString>
 
 namespace zimora {
@@ -9,7 +10,7 @@ namespace zimora {
 namespace {
 
 QImage Resource(const QString& name) {
-    return ToRasterFormat(QImage(QStringLiteral(":/render/") + name));
+    return ToRasterFormat(ReadBuiltinPng(QStringLiteral(":/render/") + name));
 }
 
 BuiltinPictures Load() {
@@ -30,6 +31,12 @@ BuiltinPictures Load() {
 }
 
 } // namespace
+
+QImage ReadBuiltinPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 const QImage& BuiltinPictures::Girl(int picture) const {
     QImage& girl = girls_.at(static_cast<std::size_t>(picture));

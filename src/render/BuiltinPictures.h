@@ -16,6 +16,10 @@ inline constexpr int kClicksColours = 5;
 inline constexpr QRgb kGirlTransparent = 0xff84ff84; // (132, 255, 132)
 inline constexpr int kPanelWidth = 92, kPanelHeight = 472;
 
+// A PNG picture compiled into the program, e.g. ":/render/filled.png". Read as PNG straight
+// away: a reader left to guess would first load every image plugin to ask each of them.
+QImage ReadBuiltinPng(const QString& path);
+
 // The pictures compiled into the program that the renderer draws with, in its pixel format.
 struct BuiltinPictures {
     std::array<QImage, kShadowPieceCount> shadows;

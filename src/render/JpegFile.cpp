@@ -179,4 +179,14 @@ Result<QImage> ReadBackgroundPicture(const std::string& path) {
     return IsJpegName(path) ? ReadJpegFile(path) : ReadBitmapFile(path);
 }
 
+PictureReadAhead::PictureReadAhead(const std::string& path, Reader reader)
+    // Read now, when no thread can be started.
+    : path_(path), picture_(std::async(std::launch::async | std::launch::deferred, reader, path)) {}
+
+Result<QImage> PictureReadAhead::Take(const std::string& path, Reader reader) {
+    if (path == path_ && picture_.valid())
+        return picture_.get();
+    return reader(path);
+}
+
 } // namespace zimora

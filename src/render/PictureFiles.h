@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,22 @@ Result<QImage> ReadJpegFile(const std::string& path);
 // a Windows bitmap.
 bool IsJpegName(std::string_view path);
 Result<QImage> ReadBackgroundPicture(const std::string& path);
+
+// A picture file read on a worker thread, so that decoding it overlaps other work.
+class PictureReadAhead {
+  public:
+    using Reader = Result<QImage> (*)(const std::string& path);
+
+    PictureReadAhead() = default;
+    PictureReadAhead(const std::string& path, Reader reader);
+
+    // The picture in `path` read by `reader`: the one read ahead when it is that file and has
+    // not been taken yet, else read now.
+    Result<QImage> Take(const std::string& path, Reader reader);
+
+  private:
+    std::string path_;
+    std::future<Result<QImage>> picture_;
+};
 
 } // namespace zimora

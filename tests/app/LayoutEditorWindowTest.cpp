@@ -7,6 +7,7 @@
 #include "board/LayoutFiles.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -132,6 +133,11 @@ TEST_F(LayoutEditorWindowTest, TheEditorTakesTheMenuAndToolbarPlacesAndLeaves) {
     EXPECT_EQ(window_->height(), height);
     EXPECT_EQ(window_->EditorBar()->TilesLeft()->text(), "144");
     EXPECT_EQ(window_->EditorBar()->NameBox()->text(), "New Layout");
+    // The panel is built at this first use, before the window's first idle moment, and goes
+    // where the toolbar was: above the board.
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(window_->EditorBar()->y(), 0);
+    EXPECT_EQ(window_->GameBoard()->y(), window_->EditorBar()->height());
 
     const QPoint spot(State().OriginX + 20 * 10 + 6 - 52 + 16,
                       State().OriginY + 25 * 5 - 6 - 59 + 16);

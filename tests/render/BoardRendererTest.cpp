@@ -300,7 +300,10 @@ TEST_F(Renderer, ShowBackgroundOnlyHidesTheBoard) {
     EXPECT_TRUE(renderer.ShowBackgroundOnly().isEmpty()) << "shown already: nothing to copy";
     pictures.ShowPlainBackground();
     EXPECT_FALSE(renderer.ShowBackgroundOnly().isEmpty()) << "a new background is copied";
+    const QImage plain = pictures.BackgroundBuffer().copy();
     renderer.RedrawTile(*state, 1);
+    EXPECT_NE(renderer.BoardBuffer(), plain);
+    EXPECT_EQ(pictures.BackgroundBuffer(), plain) << "drawing on the board leaves its background";
     EXPECT_FALSE(renderer.ShowBackgroundOnly().isEmpty()) << "a tile drawn is hidden again";
     EXPECT_TRUE(renderer.ShowBackgroundOnly().isEmpty());
 }
