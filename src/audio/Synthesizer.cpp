@@ -44,6 +44,8 @@ void Synthesizer::Reset() {
     for (Voice& voice : voices_)
         voice.Stop();
     channels_.fill(Channel{});
+    fading_.fill(0.0f);
+    fadingFrom_ = kFadeFrames;
     reverb_.Clear();
 }
 
@@ -141,7 +143,26 @@ Voice& Synthesizer::PickVoice() {
         if (voice.order < oldest->order)
             oldest = &voice;
     }
-    return quietest != nullptr ? *quietest : *oldest;
+    Voice& taken = quietest != nullptr ? *quietest : *oldest;
+    FadeOut(std::size_t(&taken - voices_.data()));
+    return taken;
+}
+
+void Synthesizer::FadeOut(std::size_t index) {
+    Voice& voice = voices_[index];
+    const Channel& c = channels_[voice.channel];
+    std::array<float, kFadeFrames> mono{};
+    voice.Render(mono.data(), kFadeFrames, c.bend, c.modulation);
+    const Mix mix = mix_[index].fresh ? TargetMix(voice) : mix_[index];
+    // What earlier fades have left to play moves to the front; this one is added over it.
+    std::copy(fading_.begin() + 2 * fadingFrom_, fading_.end(), fading_.begin());
+    std::fill(fading_.end() - 2 * fadingFrom_, fading_.end(), 0.0f);
+    fadingFrom_ = 0;
+    for (int i = 0; i < kFadeFrames; ++i) {
+        const float s = mono[std::size_t(i)] * (1.0f - float(i + 1) / kFadeFrames);
+        fading_[std::size_t(2 * i)] += s * mix.left;
+        fading_[std::size_t(2 * i + 1)] += s * mix.right;
+    }
 }
 
 void Synthesizer::Controller(int channel, int number, int value) {
@@ -267,6 +288,10 @@ void Synthesizer::Render(float* stereo, int frames) {
             }
             now = target;
         }
+        const int faded = std::min(n, kFadeFrames - fadingFrom_);
+        for (int i = 0; i < 2 * faded; ++i)
+            stereo[i] += fading_[std::size_t(2 * fadingFrom_ + i)];
+        fadingFrom_ += faded;
         reverb_.Process(send.data(), stereo, n);
         for (int i = 0; i < 2 * n; ++i)
             stereo[i] = Limit(stereo[i] * kMasterGain);

@@ -66,12 +66,16 @@ class Synthesizer {
         bool fresh = true;
     };
     static constexpr int kNoParameter = 0x3FFF;
+    // A voice taken from a note that still sounds fades out over this many frames instead of
+    // stopping dead, which would click.
+    static constexpr int kFadeFrames = Voice::kMaxBlock;
 
     void NoteOn(int channel, int key, int velocity);
     void NoteOff(int channel, int key);
     void Controller(int channel, int number, int value);
     void LetGo(Voice& voice);
     Voice& PickVoice();
+    void FadeOut(std::size_t index);
     Mix TargetMix(const Voice& voice) const;
 
     struct FreeMemory {
@@ -82,6 +86,9 @@ class Synthesizer {
     std::array<Channel, kChannels> channels_;
     std::array<Voice, kVoices> voices_;
     std::array<Mix, kVoices> mix_;
+    // The fading notes' last frames, mixed into the next frames rendered from `fadingFrom_`.
+    std::array<float, 2 * kFadeFrames> fading_{};
+    int fadingFrom_ = kFadeFrames;
     Reverb reverb_;
     std::uint32_t started_ = 0;
 };

@@ -200,6 +200,39 @@ TEST(Synthesizer, MoreNotesThanVoicesStealTheReleasedOnesFirst) {
     EXPECT_EQ(bench.Synth().SoundingVoices(), 2);
 }
 
+// A note taken for a new one while it still sounds fades out over a few samples: the output
+// moves no faster than the note itself did, where a cut would jump by its whole amplitude.
+TEST(Synthesizer, AStolenNoteFadesInsteadOfClicking) {
+    auto largestStep = [](const std::vector<float>& stereo) {
+        float largest = 0.0f;
+        for (std::size_t i = 2; i < stereo.size(); i += 2)
+            largest = std::max(largest, std::fabs(stereo[i] - stereo[i - 2]));
+        return largest;
+    };
+    // Taken at several points of the note's cycle, so that no cut falls by luck where the
+    // wave crosses zero.
+    for (int point = 0; point < 6; ++point) {
+        SynthBench bench;
+        for (const int channel : {0, 1}) {
+            bench.Send(0xC0 | channel, 16); // an organ: pure partials, no noise
+            bench.Send(0xB0 | channel, 91, 0);
+        }
+        bench.Send(0xB0 | 1, 7, 0); // the notes that fill the other voices are not heard
+        bench.Send(0x90, 45, 127);  // the oldest note, and the only one heard
+        for (int key = 50; key < 50 + Synthesizer::kVoices - 1; ++key)
+            bench.Send(0x91, key, 100);
+        bench.Render(0.5 + point / 110.0 / 6.0);
+        const std::vector<float> steady = bench.Render(0.05);
+        EXPECT_GT(SynthBench::Rms(steady), 0.01);
+        bench.Send(0x91, 110, 100);                               // takes the oldest voice
+        std::vector<float> after(steady.end() - 2, steady.end()); // the step into it counts
+        const std::vector<float> taken = bench.Render(0.01);
+        after.insert(after.end(), taken.begin(), taken.end());
+        EXPECT_LT(largestStep(after), 2.0f * largestStep(steady)) << "point " << point;
+        EXPECT_LT(SynthBench::Rms(bench.Render(0.1)), 1e-4) << "point " << point;
+    }
+}
+
 // The pedal, the note-off controllers and the channel's volume and pan.
 TEST(Synthesizer, ControllersHoldStopAndPlaceNotes) {
     const double loud = 1e-3;
