@@ -41,7 +41,7 @@ xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export ZIMORA_AUDIO_DRIVER=${ZIMORA_AUDIO_DRIVER:-none}
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

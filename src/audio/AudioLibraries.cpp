@@ -1,56 +1,37 @@
 #include "audio/AudioLibraries.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <dlfcn.h>
-#endif
 
 #include <type_traits>
 
 namespace zimora {
 namespace {
 
-// The name the library's package installs for programs, as the linker would record it.
-#ifdef _WIN32
-constexpr const char* kSdlFile = "SDL2.dll";
-#else
-constexpr const char* kSdlFile = "libSDL2-2.0.so.0";
-#endif
+// The names the libraries' packages install for programs, as the linker would record them.
+constexpr const char* kPulseFile = "libpulse-simple.so.0";
+constexpr const char* kAlsaFile = "libasound.so.2";
 
-struct Opened {
-    SoundLibrary table{};
+template <class Table> struct Opened {
+    Table table{};
     bool ok = false;
     std::string error;
 };
 
 // Opens `file` for good (a library in use is never closed) and says why when it cannot.
 void* OpenFile(const char* file, std::string& error) {
-#ifdef _WIN32
-    void* handle = reinterpret_cast<void*>(LoadLibraryA(file));
-    const char* why = nullptr;
-#else
     void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-    const char* why = handle == nullptr ? dlerror() : nullptr;
-#endif
-    if (handle == nullptr)
+    if (handle == nullptr) {
+        const char* why = dlerror();
         error = std::string("The sound library ") + file + " cannot be loaded" +
                 (why != nullptr ? std::string(" (") + why + ")" : std::string());
+    }
     return handle;
-}
-
-void* Symbol(void* handle, const char* name) {
-#ifdef _WIN32
-    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
-#else
-    return dlsym(handle, name);
-#endif
 }
 
 template <class Function>
 bool Bind(void* handle, const char* file, const char* name, Function& slot, std::string& error) {
     static_assert(std::is_pointer_v<Function>);
-    slot = reinterpret_cast<Function>(Symbol(handle, name));
+    slot = reinterpret_cast<Function>(dlsym(handle, name));
     if (slot == nullptr)
         error = std::string("The sound library ") + file + " has no " + name;
     return slot != nullptr;
@@ -58,36 +39,45 @@ bool Bind(void* handle, const char* file, const char* name, Function& slot, std:
 
 #define ZIMORA_BIND(handle, file, table, name) Bind(handle, file, #name, table.name, error)
 
-Opened LoadSdl() {
-    Opened opened;
+Opened<PulseLibrary> LoadPulse() {
+    Opened<PulseLibrary> opened;
     std::string& error = opened.error;
-    SoundLibrary& t = opened.table;
-    void* sdl = OpenFile(kSdlFile, error);
-    opened.ok = sdl != nullptr && ZIMORA_BIND(sdl, kSdlFile, t, SDL_SetHint) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_GetError) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_InitSubSystem) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_QuitSubSystem) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_OpenAudioDevice) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_CloseAudioDevice) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_PauseAudioDevice) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_LockAudioDevice) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_UnlockAudioDevice) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_RWFromConstMem) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_LoadWAV_RW) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_FreeWAV) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_BuildAudioCVT) &&
-                ZIMORA_BIND(sdl, kSdlFile, t, SDL_ConvertAudio);
+    PulseLibrary& t = opened.table;
+    void* pulse = OpenFile(kPulseFile, error);
+    opened.ok = pulse != nullptr && ZIMORA_BIND(pulse, kPulseFile, t, pa_simple_new) &&
+                ZIMORA_BIND(pulse, kPulseFile, t, pa_simple_write) &&
+                ZIMORA_BIND(pulse, kPulseFile, t, pa_simple_free) &&
+                ZIMORA_BIND(pulse, kPulseFile, t, pa_strerror);
+    return opened;
+}
+
+Opened<AlsaLibrary> LoadAlsa() {
+    Opened<AlsaLibrary> opened;
+    std::string& error = opened.error;
+    AlsaLibrary& t = opened.table;
+    void* alsa = OpenFile(kAlsaFile, error);
+    opened.ok = alsa != nullptr && ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_open) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_set_params) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_writei) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_recover) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_close) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_strerror);
     return opened;
 }
 
 #undef ZIMORA_BIND
 
-const Opened& SdlOnce() {
-    static const Opened opened = LoadSdl();
+const Opened<PulseLibrary>& PulseOnce() {
+    static const Opened<PulseLibrary> opened = LoadPulse();
     return opened;
 }
 
-const SoundLibrary* Answer(const Opened& opened, std::string& error) {
+const Opened<AlsaLibrary>& AlsaOnce() {
+    static const Opened<AlsaLibrary> opened = LoadAlsa();
+    return opened;
+}
+
+template <class Table> const Table* Answer(const Opened<Table>& opened, std::string& error) {
     if (opened.ok)
         return &opened.table;
     error = opened.error;
@@ -96,12 +86,20 @@ const SoundLibrary* Answer(const Opened& opened, std::string& error) {
 
 } // namespace
 
-const SoundLibrary* OpenSoundLibrary(std::string& error) {
-    return Answer(SdlOnce(), error);
+const PulseLibrary* OpenPulseLibrary(std::string& error) {
+    return Answer(PulseOnce(), error);
 }
 
-const SoundLibrary& Sdl() {
-    return SdlOnce().table;
+const AlsaLibrary* OpenAlsaLibrary(std::string& error) {
+    return Answer(AlsaOnce(), error);
+}
+
+const PulseLibrary& Pulse() {
+    return PulseOnce().table;
+}
+
+const AlsaLibrary& Alsa() {
+    return AlsaOnce().table;
 }
 
 } // namespace zimora

@@ -2,40 +2,44 @@
 
 #include <string>
 
-#include <SDL.h>
+#include <alsa/asoundlib.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
 
 namespace zimora {
 
-// SDL2, the sound device library, is opened with dlopen when the program first plays
-// something, not linked into it. A player who has sound and music off never loads it, and no
-// player waits for it before the window shows. The program mixes its music and effects itself,
-// so SDL is all it needs: no mixer library and none of the codecs one brings in.
+// The sound libraries, PulseAudio's simple client and ALSA, are opened with dlopen when the
+// program first plays something, not linked into it. A player who has sound and music off
+// never loads them, no player waits for them before the window shows, and a desktop without
+// one of them still plays through the other.
 //
-// The table holds the calls that the audio code makes, named as the library names them, so
-// that `sdl.SDL_OpenAudioDevice(...)` reads as the library's own call.
-struct SoundLibrary {
-    decltype(&::SDL_SetHint) SDL_SetHint;
-    decltype(&::SDL_GetError) SDL_GetError;
-    decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
-    decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
-    decltype(&::SDL_OpenAudioDevice) SDL_OpenAudioDevice;
-    decltype(&::SDL_CloseAudioDevice) SDL_CloseAudioDevice;
-    decltype(&::SDL_PauseAudioDevice) SDL_PauseAudioDevice;
-    decltype(&::SDL_LockAudioDevice) SDL_LockAudioDevice;
-    decltype(&::SDL_UnlockAudioDevice) SDL_UnlockAudioDevice;
-    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
-    decltype(&::SDL_LoadWAV_RW) SDL_LoadWAV_RW;
-    decltype(&::SDL_FreeWAV) SDL_FreeWAV;
-    decltype(&::SDL_BuildAudioCVT) SDL_BuildAudioCVT;
-    decltype(&::SDL_ConvertAudio) SDL_ConvertAudio;
+// Each table holds the calls that the audio code makes, named as the library names them, so
+// that `pulse.pa_simple_write(...)` reads as the library's own call.
+
+struct PulseLibrary {
+    decltype(&::pa_simple_new) pa_simple_new;
+    decltype(&::pa_simple_write) pa_simple_write;
+    decltype(&::pa_simple_free) pa_simple_free;
+    decltype(&::pa_strerror) pa_strerror;
 };
 
-// The library table, opened at the first call. Null when the library cannot be opened or lacks
+struct AlsaLibrary {
+    decltype(&::snd_pcm_open) snd_pcm_open;
+    decltype(&::snd_pcm_set_params) snd_pcm_set_params;
+    decltype(&::snd_pcm_writei) snd_pcm_writei;
+    decltype(&::snd_pcm_recover) snd_pcm_recover;
+    decltype(&::snd_pcm_close) snd_pcm_close;
+    decltype(&::snd_strerror) snd_strerror;
+};
+
+// A library's table, opened at the first call. Null when the library cannot be opened or lacks
 // a call; `error` then names the library and says why. The answer is kept: a later call
 // neither tries again nor waits.
-const SoundLibrary* OpenSoundLibrary(std::string& error);
+const PulseLibrary* OpenPulseLibrary(std::string& error);
+const AlsaLibrary* OpenAlsaLibrary(std::string& error);
 
-// The table of the library once open; only for code that runs after its Open succeeded.
-const SoundLibrary& Sdl();
+// A table once open; only for code that runs after its Open succeeded.
+const PulseLibrary& Pulse();
+const AlsaLibrary& Alsa();
 
 } // namespace zimora

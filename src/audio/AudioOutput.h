@@ -1,17 +1,22 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 
 namespace zimora {
 
-// The program's one audio output: SDL's audio device, always 16-bit stereo at kSampleRate (SDL
-// converts if the device wants something else). It mixes two sources itself: the music, which
-// renders each block first, and one effect at a time on top of it. At most one output is open
-// in the program at a time; the effects and the music player must be destroyed before their
-// output.
+class SoundSink;
+
+// The program's one audio output: a sound sink (SoundSink.h) fed 16-bit stereo at kSampleRate
+// by a thread of its own. It mixes two sources: the music, which renders each block first, and
+// one effect at a time on top of it. At most one output is open in the program at a time; the
+// effects and the music player must be destroyed before their output.
 //
 // The device is opened when the first sound is to be played, not before: a player who has
 // switched music and effects off never has one opened, never pays for its audio thread and
@@ -28,14 +33,14 @@ class AudioOutput {
     // Writes `frames` frames of interleaved stereo into `out`; runs on the audio thread.
     using MusicSource = void (*)(void* context, std::int16_t* out, int frames);
 
-    AudioOutput() = default;
+    AudioOutput();
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
     // Opens the device unless it is open or failed to open before. True when it is open.
     bool Open();
-    bool IsOpen() const { return device_ != 0; }
+    bool IsOpen() const { return sink_ != nullptr; }
     // Why the output is closed after Open failed; empty otherwise.
     const std::string& Error() const { return error_; }
 
@@ -50,17 +55,26 @@ class AudioOutput {
     void StopEffect();
 
   private:
-    static void Fill(void* self, std::uint8_t* stream, int bytes);
+    void Feed(std::stop_token stop);
+    // Mixes one block; runs with mixing_ held.
+    void Mix(std::int16_t* out, int frames);
 
-    std::uint32_t device_ = 0; // SDL's device id; 0 while closed
+    std::unique_ptr<SoundSink> sink_;
     bool tried_ = false;
     std::string error_;
 
-    // Read by the audio thread; changed only with the device locked.
+    // Held by the feeding thread while it mixes a block; the sources change only under it.
+    // With neither music nor an effect the thread waits for one on `sourceSet_` instead of
+    // feeding silence, so that a program that played one click costs nothing afterwards.
+    std::mutex mixing_;
+    std::condition_variable_any sourceSet_;
     MusicSource music_ = nullptr;
     void* musicContext_ = nullptr;
     const std::int16_t* effect_ = nullptr;
     std::size_t effectLeft_ = 0; // samples of the effect still to play
+
+    // Last, so that it is stopped and joined before anything it uses goes.
+    std::jthread feeder_;
 };
 
 } // namespace zimora

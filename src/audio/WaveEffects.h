@@ -23,9 +23,8 @@ class WaveEffects {
     WaveEffects& operator=(const WaveEffects&) = delete;
 
     // Makes the wave file held in `data` playable under `name` (letter case ignored), replacing
-    // an effect of that name. The bytes are copied; SDL converts them to the output's format
-    // when the effect first plays. False when the bytes are not a wave file in an encoding SDL
-    // decodes.
+    // an effect of that name. The bytes are copied and converted to the output's format when
+    // the effect first plays. False when the bytes are not a wave file that ReadWave reads.
     bool Add(std::string_view name, const void* data, std::size_t size);
 
     // Starts the effect and returns at once; nothing happens while effects are off or for a
@@ -43,7 +42,7 @@ class WaveEffects {
         std::vector<std::int16_t> samples; // the wave in the output's format, once played
     };
 
-    // Fills `effect.samples` from its wave; false when SDL cannot decode or convert it.
+    // Fills `effect.samples` from its wave; false when there is nothing to play.
     static bool Convert(Effect& effect);
 
     AudioOutput& output_;

@@ -1,5 +1,5 @@
 // The window tests build the real widgets on the offscreen platform, so that they run without
-// a display, and play their sounds into SDL's silent driver.
+// a display, and play their sounds into the silent sound driver.
 
 #include "app/AppResources.h"
 
@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("ZIMORA_AUDIO_DRIVER", "none", 0);
     QApplication application(argc, argv);
     zimora::InitAppResources();
     zimora::InstallFontSubstitutes();

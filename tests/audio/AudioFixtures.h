@@ -16,7 +16,7 @@
 
 namespace zimora::test {
 
-// Runs the real mixer on SDL's "disk" audio driver, which writes every mixed sample to a file
+// Runs the real output on its "file" sound driver, which writes every mixed sample to a file
 // instead of a sound card, at the pace of a real device. The output is 16-bit stereo.
 class DiskAudio : public ::testing::Test {
   protected:
@@ -29,8 +29,8 @@ class DiskAudio : public ::testing::Test {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         output_ = dir_ / "output.raw";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+        setenv("ZIMORA_AUDIO_DRIVER", "file", 1);
+        setenv("ZIMORA_AUDIO_FILE", output_.c_str(), 1);
     }
 
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -1,12 +1,10 @@
 #include "audio/WaveEffects.h"
 
 #include <algorithm>
-#include <cstring>
-
-#include <SDL.h>
 
 #include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
+#include "audio/WaveFile.h"
 
 namespace zimora::test {
 namespace {
@@ -26,32 +24,18 @@ class Effects : public DiskAudio {
         }
     }
 
-    // The samples an effect puts into the output: its wave converted by SDL to the output's
-    // format, added at full volume to the silence around it.
+    // The samples an effect puts into the output: its wave in the output's format, added at
+    // full volume to the silence around it. (WaveFileTest checks the conversion itself.)
     static std::vector<std::int16_t> Converted(const std::string& name) {
         const std::vector<std::uint8_t> bytes = ReadBytes(WavePath(name));
-        SDL_AudioSpec spec{};
-        Uint8* wave = nullptr;
-        Uint32 waveBytes = 0;
-        EXPECT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec,
-                                 &wave, &waveBytes),
-                  nullptr)
-            << SDL_GetError();
-        if (wave == nullptr)
-            return {};
-        SDL_AudioCVT cvt{};
-        EXPECT_GE(SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                    AudioOutput::kChannels, AudioOutput::kSampleRate),
-                  0);
-        std::vector<std::uint8_t> buffer(std::size_t(waveBytes) * cvt.len_mult);
-        std::copy(wave, wave + waveBytes, buffer.begin());
-        SDL_FreeWAV(wave);
-        cvt.buf = buffer.data();
-        cvt.len = int(waveBytes);
-        EXPECT_EQ(SDL_ConvertAudio(&cvt), 0) << SDL_GetError();
-        std::vector<std::int16_t> out(std::size_t(cvt.len_cvt) / 2);
-        std::memcpy(out.data(), buffer.data(), out.size() * 2);
-        return out;
+        const std::optional<WaveSound> sound = ReadWave(bytes);
+        EXPECT_TRUE(sound) << name;
+        return sound ? ToStereo(*sound, AudioOutput::kSampleRate) : std::vector<std::int16_t>{};
+    }
+
+    // The output is fed only while something sounds: waits until `samples` have gone out.
+    bool WaitUntilWritten(const std::vector<std::int16_t>& samples) const {
+        return WaitUntil([&] { return Contains(ReadOutput(), samples); });
     }
 
     static bool Contains(const std::vector<std::int16_t>& output,
@@ -70,7 +54,7 @@ TEST_F(Effects, AnEffectPlaysItsWaveIntoTheOutput) {
         AddBuiltIn(effects);
         done = Converted("done");
         effects.Play("Done");
-        ASSERT_TRUE(WaitForOutput(1.0));
+        ASSERT_TRUE(WaitUntilWritten(done));
     }
     EXPECT_TRUE(Contains(ReadOutput(), done));
 }
@@ -86,7 +70,7 @@ TEST_F(Effects, ANewEffectCutsOffTheOneStillSounding) {
         select = Converted("select");
         effects.Play("done");
         effects.Play("select");
-        ASSERT_TRUE(WaitForOutput(1.0));
+        ASSERT_TRUE(WaitUntilWritten(select));
     }
     const std::vector<std::int16_t> out = ReadOutput();
     EXPECT_TRUE(Contains(out, select));
@@ -94,7 +78,7 @@ TEST_F(Effects, ANewEffectCutsOffTheOneStillSounding) {
 }
 
 TEST_F(Effects, NothingSoundsWhileEffectsAreOffOrForAnUnknownName) {
-    std::vector<std::int16_t> done, select;
+    std::vector<std::int16_t> done, select, noway;
     {
         AudioOutput output;
         ASSERT_TRUE(output.Open()) << output.Error();
@@ -102,11 +86,15 @@ TEST_F(Effects, NothingSoundsWhileEffectsAreOffOrForAnUnknownName) {
         AddBuiltIn(effects);
         done = Converted("done");
         select = Converted("select");
+        noway = Converted("noway");
         effects.Play("bell");
         effects.Play("done");
         effects.SetEnabled(false); // also silences "done" at once
         effects.Play("select");
-        ASSERT_TRUE(WaitForOutput(1.0));
+        // An effect played once they are on again marks the end of what was played before.
+        effects.SetEnabled(true);
+        effects.Play("noway");
+        ASSERT_TRUE(WaitUntilWritten(noway));
     }
     const std::vector<std::int16_t> out = ReadOutput();
     EXPECT_FALSE(Contains(out, done));

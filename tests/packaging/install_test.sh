@@ -46,7 +46,7 @@ done
 find "$prefix" -exec stat -c '%n %s %Y %a' {} + | sort >"$work/before"
 
 env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" QT_QPA_PLATFORM=offscreen \
-  SDL_AUDIODRIVER=dummy "$prefix/bin/zimora" >"$work/zimora.log" 2>&1 &
+  ZIMORA_AUDIO_DRIVER=none "$prefix/bin/zimora" >"$work/zimora.log" 2>&1 &
 pid=$!
 
 # SIGTERM is bit 15 of the caught-signal mask once the game has set up its handler; sent
