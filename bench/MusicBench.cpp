@@ -18,7 +18,8 @@ namespace {
 using namespace zimora;
 
 void BM_MusicSecond(benchmark::State& bench) {
-    const Result<std::string> bytes = ReadWholeFile(ProgramDir() + "Musics/Night.mid", 1 << 20);
+    const Result<std::string> bytes =
+        ReadWholeFile(ProgramDir() + "Musics/Night.mid", kMaxMidiFileBytes);
     if (!bytes) {
         bench.SkipWithError("no Musics/Night.mid beside the program");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "platform/Result.h"
 
 namespace zimora {
+
+// MIDI files are small; a larger one is not a piece of music for this game, and is not read.
+inline constexpr std::size_t kMaxMidiFileBytes = 8u << 20;
 
 // What the player needs to know of a Standard MIDI File before it plays it: that it is one,
 // and how long the piece is.

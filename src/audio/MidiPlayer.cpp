@@ -26,8 +26,6 @@ constexpr float kRampStep = 1.0f / (0.010f * AudioOutput::kSampleRate);
 // A mixing step takes about 23 ms; a device that has not faded out after this long is stalled
 // and the music is cut without the ramp rather than keep the program waiting.
 constexpr auto kFadeWait = std::chrono::milliseconds(250);
-// MIDI files are small; anything larger is not a piece of music for this game.
-constexpr std::size_t kMaxPieceBytes = 8u << 20;
 // Frames synthesised at a time into the engine's own buffer.
 constexpr int kRenderFrames = 512;
 
@@ -165,9 +163,9 @@ Status MidiPlayer::Open(const std::string& path) {
     Close();
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > kMaxPieceBytes)
+    if (!error && size > kMaxMidiFileBytes)
         return Status::Failure("The music file " + Quoted(path) + " is too large");
-    const Result<std::string> bytes = ReadWholeFile(path, kMaxPieceBytes);
+    const Result<std::string> bytes = ReadWholeFile(path, kMaxMidiFileBytes);
     if (error || !bytes)
         return Status::Failure("The music file " + Quoted(path) + " cannot be read");
     Result<MidiSequence> piece = ReadMidiSequence(

@@ -36,7 +36,6 @@ namespace {
 using synth::Synthesizer;
 
 constexpr int kRate = Synthesizer::kSampleRate;
-constexpr std::size_t kMaxPieceBytes = 8u << 20;
 // Short blocks, so that the sound written ends within 1.5 ms of the piece's last tick.
 constexpr int kBlock = 64;
 // The longest piece rendered: the game's pieces last one to three minutes.
@@ -151,7 +150,7 @@ int MusicCommand(const std::vector<std::string_view>& args) {
     if (in.empty() || out.empty())
         return Fail("music needs a MIDI file and --out FILE.wav; see 'zimora-tool music --help'");
 
-    const Result<std::string> bytes = ReadWholeFile(in, kMaxPieceBytes);
+    const Result<std::string> bytes = ReadWholeFile(in, kMaxMidiFileBytes);
     if (!bytes)
         return Fail(bytes.error());
     Result<MidiSequence> piece = ReadMidiSequence(
