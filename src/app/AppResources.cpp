@@ -2,6 +2,7 @@
 
 #include "render/BuiltinPictures.h"
 
+#include <QPixmapCache>
 #include <QResource>
 
 // Q_INIT_RESOURCE declares a global function, so it must be used outside every namespace.
@@ -24,8 +25,16 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
 }
 
+// The same picture serves the menu, the toolbar and the welcome panel: it is decoded once and
+// shared.
 QPixmap BuiltinPixmap(const QString& name) {
-    return QPixmap::fromImage(ReadBuiltinPng(QStringLiteral(":/images/") + name + ".png"));
+    const QString path = QStringLiteral(":/images/") + name + QStringLiteral(".png");
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap::fromImage(ReadBuiltinPng(path));
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QIcon BuiltinIcon(const QString& name) {

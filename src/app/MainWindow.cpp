@@ -35,7 +35,6 @@
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -257,7 +256,8 @@ void MainWindow::BuildCentre() {
 }
 
 // Most players never open the editor, and its panel takes longer to build than the rest of
-// the window; it goes in below the toolbar when first wanted.
+// the window, with a face of its own for the name box: it goes in below the toolbar when first
+// wanted.
 EditorPanel& MainWindow::EditingPanel() {
     if (editorPanel_ != nullptr)
         return *editorPanel_;
@@ -438,25 +438,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     game_.FirstShown();
     SyncMenuChecks();
-    // The window paints itself while it handles its first expose; what it does not show is
-    // prepared just after that.
-    if (QWindow* handle = windowHandle(); handle != nullptr && !handle->isExposed())
-        handle->installEventFilter(this);
-    else
-        QTimer::singleShot(0, this, &MainWindow::FinishStartUp);
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() &&
-        windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &MainWindow::FinishStartUp);
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::FinishStartUp() {
-    EditingPanel();
 }
 
 // ---------------------------------------------------------------------------------------------

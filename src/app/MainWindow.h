@@ -71,9 +71,9 @@ class MainWindow : public QMainWindow,
     ~MainWindow() override;
 
     // Start-up: reads the settings, builds the menus and the widgets, reads the layouts, the
-    // music and the scores, places the window and starts the timer. Fails, before anything is written anywhere, when the installation
-    // lacks a help text, every layout or every piece of music; the message says which file or
-    // folder and where.
+    // music and the scores, places the window and starts the timer. Fails, before anything is
+    // written anywhere, when the installation lacks a help text, every layout or every piece of
+    // music; the message says which file or folder and where.
     Status Init();
 
     const std::string& ProgramDir() const { return files_.dataDir; }
@@ -100,7 +100,6 @@ class MainWindow : public QMainWindow,
 
   protected:
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -139,8 +138,6 @@ class MainWindow : public QMainWindow,
     void BuildMenus();
     void BuildCentre();
     EditorPanel& EditingPanel();
-    // What the first frame does not show, prepared just after it is painted.
-    void FinishStartUp();
     Status LoadFiles();
     void LoadSounds();
     void PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored);

@@ -70,8 +70,10 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
 
     std::array<QHBoxLayout*, kWelcomeGroups.size()> rows{};
     for (std::size_t g = 0; g < kWelcomeGroups.size(); ++g) {
-        auto* group = new QGroupBox(kWelcomeGroups[g], this);
+        // The title is measured as soon as it is set: with its own font, not the window's.
+        auto* group = new QGroupBox(this);
         group->setFont(PixelFont("Arial", 12, true));
+        group->setTitle(kWelcomeGroups[g]);
         QPalette palette = group->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
         group->setPalette(palette);
