@@ -46,7 +46,7 @@ PROGRAM = {
 # channel volume 100, as measure_levels.py prints it. Instruments are trimmed
 # towards LEVEL_REFERENCE so that a piece's volumes mean the same for all.
 LEVEL = {
-    "piano": -28.9, "celesta": -29.1, "music_box": -29.0, "vibraphone": -28.9, "marimba": -29.3,
+    "piano": -29.0, "celesta": -29.1, "music_box": -29.0, "vibraphone": -28.9, "marimba": -29.3,
     "xylophone": -29.0, "tubular_bells": -28.5, "violin": -29.3, "cello": -29.1,
     "pizzicato": -29.1, "harp": -29.0, "timpani": -29.1, "strings": -27.9,
     "slow_strings": -29.1, "choir": -28.6, "acoustic_bass": -29.0, "finger_bass": -29.0,

@@ -202,16 +202,19 @@ constexpr DrumSound kReverseCymbal = Cymbal(5000.0f, 1.5f, 0.2f);
 // The melodic sounds. The numbers were chosen by ear from rendered phrases and by the
 // loudness each renders at velocity 90 and volume 100, so that families sound equally loud.
 
-constexpr InstrumentSound kPiano{.kind = K::Struck,
-                                 .level = 0.42f,
-                                 .release = 0.25f,
-                                 .hardness = 0.7f,
-                                 .chiff = 0.08f,
-                                 .chiffTime = 0.01f,
-                                 .chiffCutoff = 3000.0f,
-                                 .ratios = {1.0f, 2.001f, 3.004f, 4.008f, 5.015f, 6.025f},
-                                 .amplitudes = {1.0f, 0.5f, 0.3f, 0.18f, 0.1f, 0.06f},
-                                 .rings = {6.0f, 4.0f, 3.0f, 2.2f, 1.6f, 1.2f}};
+// A piano as a string struck an eighth of its length from the end: every harmonic, the high
+// ones dying first, the whole note ringing long while the key is held.
+constexpr InstrumentSound kPiano{.kind = K::Plucked,
+                                 .level = 1.26f,
+                                 .release = 0.15f,
+                                 .hardness = 0.8f,
+                                 .chiff = 0.05f,
+                                 .chiffTime = 0.008f,
+                                 .chiffCutoff = 1500.0f,
+                                 .ring = 8.0f,
+                                 .pluckPoint = 0.125f,
+                                 .damping = 0.3f,
+                                 .pluckBrightness = 0.45f};
 constexpr InstrumentSound kElectricPiano{.kind = K::Struck,
                                          .level = 0.6f,
                                          .release = 0.3f,

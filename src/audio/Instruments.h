@@ -11,10 +11,10 @@
 namespace zimora::synth {
 
 enum class SoundKind : std::uint8_t {
-    Plucked, // a string in a delay line, excited by a burst of noise (Karplus-Strong)
+    Plucked, // a string in a delay line excited by a burst of noise (Karplus-Strong); pianos too
     Pipe,    // a sine with a little second and third harmonic and breath noise
     Bowed,   // band-limited sawtooth or square waves through a low-pass filter
-    Struck,  // decaying sine partials: pianos, bars, bells, and organs when they do not decay
+    Struck,  // decaying sine partials: electric pianos, bars, bells, and organs that hold
     Drum,    // a pitch-swept tone, filtered noise and metallic partials, per percussion key
 };
 
