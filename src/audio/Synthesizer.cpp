@@ -22,7 +22,10 @@ float Limit(float x) {
     if (size <= kLimiterKnee)
         return x;
     const float room = kLimiterCeiling - kLimiterKnee;
-    const float bent = kLimiterKnee + room * std::tanh((size - kLimiterKnee) / room);
+    // A rational curve close to tanh: slope 1 at the knee, flat at the ceiling from 3 rooms on.
+    const float over = std::min((size - kLimiterKnee) / room, 3.0f);
+    const float bent =
+        kLimiterKnee + room * over * (27.0f + over * over) / (27.0f + 9.0f * over * over);
     return std::copysign(bent, x);
 }
 
@@ -252,9 +255,9 @@ Synthesizer::Mix Synthesizer::TargetMix(const Voice& voice) const {
     if (voice.Drum() != nullptr && voice.channel == kPercussionChannel)
         pan = std::clamp(pan + voice.Drum()->pan - 0.5f, 0.0f, 1.0f);
     // Equal power: a sound moved across keeps its loudness.
-    const float angle = pan * kPi * 0.5f;
-    return {.left = gain * std::cos(angle),
-            .right = gain * std::sin(angle),
+    const float turn = pan * 0.25f;
+    return {.left = gain * Cosine(turn),
+            .right = gain * Sine()(turn),
             .send = gain * c.reverb,
             .fresh = false};
 }

@@ -50,7 +50,7 @@ void Voice::StartCommon(float sampleRate, std::uint32_t seed) {
 
 void Voice::Start(const InstrumentSound& sound, int key, int velocity, float sampleRate,
                   std::uint32_t seed) {
-    const float hertz = 440.0f * std::exp2(float(key - 69) / 12.0f);
+    const float hertz = 440.0f * Exp2(float(key - 69) / 12.0f);
     if (sound.kind == SoundKind::Drum) {
         StartDrum(*sound.drum, hertz / kMiddleC, velocity, sampleRate, seed);
         gain_ *= sound.level;
@@ -75,7 +75,8 @@ void Voice::Start(const InstrumentSound& sound, int key, int velocity, float sam
         tunedHertz_ = 0.0f;
         TuneString(hertz);
         const float ring = RingAt(sound.ring, hertz);
-        loopGain_ = std::pow(0.001f, 1.0f / (ring * hertz));
+        // The loop passes `hertz` times a second; its gain takes the ring to -60 dB.
+        loopGain_ = DecayPerSample(ring, hertz);
         damped_ = allPassIn_ = allPassOut_ = 0.0f;
         // The pluck: noise, darker for a soft touch, with the harmonics that have a node at
         // the plucking point taken out, and no offset that would take long to die away.
@@ -86,7 +87,7 @@ void Voice::Start(const InstrumentSound& sound, int key, int velocity, float sam
             low += smoothing * (noise_() - low);
             string_[std::size_t(i)] = low;
         }
-        const int node = std::max(1, int(std::lround(sound.pluckPoint * float(length))));
+        const int node = std::max(1, int(sound.pluckPoint * float(length) + 0.5f));
         for (int i = length - 1; i >= node; --i)
             string_[std::size_t(i)] -= string_[std::size_t(i - node)];
         float mean = 0.0f;
@@ -140,7 +141,8 @@ void Voice::StartDrum(const DrumSound& sound, float pitchScale, int velocity, fl
     pitchScale_ = pitchScale;
     envelope_.Start(0.0005f, 1.0f, 1.0f, 0.05f, sampleRate);
     toneGlide_ = 1.0f;
-    toneGlideFactor_ = std::exp(-1.0f / (sound.sweep * sampleRate));
+    constexpr float kLog2E = 1.4426950408889634f;
+    toneGlideFactor_ = Exp2(-kLog2E / (sound.sweep * sampleRate));
     toneLevel_ = sound.tone;
     toneFactor_ = DecayPerSample(sound.toneRing, sampleRate);
     noiseLevel_ = sound.noise * (0.6f + 0.4f * v);
@@ -172,8 +174,9 @@ void Voice::TuneString(float hertz) {
     // exactly, so that the note is in tune however dark the string) and the all-pass, which
     // takes the remaining 0.5 to 1.5 samples.
     const float d = sound_->damping;
-    const float w = 2.0f * kPi / period;
-    const float filterDelay = std::atan2(d * std::sin(w), 1.0f - d * std::cos(w)) / w;
+    const float turn = 1.0f / period;
+    const float filterDelay =
+        ArcTangent(d * Sine()(turn), 1.0f - d * Cosine(turn)) / (2.0f * kPi * turn);
     const float rest = period - filterDelay;
     const int whole = std::max(2, int(rest - 0.5f));
     const float fraction = rest - float(whole);
@@ -206,7 +209,7 @@ void Voice::Render(float* out, int frames, float bend, float modulation) {
                 sound_->vibrato * std::clamp((seconds_ - sound_->vibratoDelay) / 0.5f, 0.0f, 1.0f);
         vibratoPhase_ = Fraction(vibratoPhase_ + sound_->vibratoRate * blockSeconds);
         const float semitones = bend + depth / 100.0f * Sine()(vibratoPhase_);
-        const float hertz = baseHertz_ * std::exp2(semitones / 12.0f);
+        const float hertz = baseHertz_ * Exp2(semitones / 12.0f);
         switch (sound_->kind) {
         case SoundKind::Plucked:
             RenderPlucked(out, frames, hertz);
@@ -270,7 +273,7 @@ void Voice::RenderPipe(float* out, int frames, float hertz) {
 void Voice::RenderBowed(float* out, int frames, float hertz) {
     // The two oscillators lie half the detune either side of the note, so that the pair is in
     // tune as a whole.
-    const float spread = std::exp2(sound_->detune / 2400.0f);
+    const float spread = Exp2(sound_->detune / 2400.0f);
     const float step = std::min(hertz / sampleRate_ / spread, kHighestStep);
     const float detuned = std::min(hertz / sampleRate_ * spread, kHighestStep);
     const float follow = sound_->filterFollow;
@@ -322,7 +325,6 @@ void Voice::RenderStruck(float* out, int frames, float hertz) {
 void Voice::RenderDrum(float* out, int frames) {
     const DrumSound& d = *drumSound_;
     const float toneHertz = (d.toneEnd + (d.toneStart - d.toneEnd) * toneGlide_) * pitchScale_;
-    toneGlide_ *= std::pow(toneGlideFactor_, float(frames));
     const float toneStep = std::min(toneHertz / sampleRate_, kHighestStep);
     std::array<float, kMetalRatios.size()> metalSteps{};
     for (std::size_t k = 0; k < kMetalRatios.size(); ++k) {
@@ -334,6 +336,7 @@ void Voice::RenderDrum(float* out, int frames) {
         phase_[0] = Wrap(phase_[0] + toneStep);
         float sum = toneLevel_ * sine(phase_[0]);
         toneLevel_ *= toneFactor_;
+        toneGlide_ *= toneGlideFactor_;
         if (noiseLevel_ > kSilent) {
             const StateVariableFilter::Outputs n = filter_.Step(noise_());
             const float shaped = d.band == NoiseBand::Low    ? n.low
