@@ -98,7 +98,7 @@ TEST(WaveFile, RefusesWhatItDoesNotRead) {
         {"a data chunk longer than the file",
          [&] {
              auto bytes = Wave({1, 1, 44100, 16}, data);
-             bytes.resize(bytes.size() - 2);
+             bytes.erase(bytes.end() - 2, bytes.end());
              return bytes;
          }()},
         {"no RIFF header", {'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}},
