@@ -54,14 +54,15 @@ class DiskAudio : public ::testing::Test {
             [&] { return OutputSize() >= start + std::uintmax_t(seconds * kBytesPerSecond); });
     }
 
-    // Every sample written; read it after the output is closed, which flushes the file.
+    // Every sample written so far; the output flushes the file block by block.
     std::vector<std::int16_t> ReadOutput() const { return ReadSamples(output_); }
 
     static std::vector<std::int16_t> ReadSamples(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
         std::vector<std::int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        if (!samples.empty()) // an output that has not sounded yet is an empty file
+            std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
         return samples;
     }
 
