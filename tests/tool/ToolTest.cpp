@@ -10,10 +10,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zimora::test {
 namespace {
@@ -216,13 +218,38 @@ void ExpectPrintedSolutionClears(const std::string& out, const DealOptions& opti
     EXPECT_EQ(LineCount(out), 73);
 }
 
+// "123.456": milliseconds as the tool prints them, three decimals.
+bool IsMilliseconds(const std::string& text) {
+    const std::size_t dot = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dot != std::string::npos && digits(std::string_view(text).substr(0, dot)) &&
+           text.size() - dot - 1 == 3 && digits(std::string_view(text).substr(dot + 1));
+}
+
+// The words of the first line of `out`, which must end in a line break.
+std::vector<std::string> FirstLineWords(const std::string& out) {
+    const std::size_t end = out.find('\n');
+    if (end == std::string::npos)
+        return {};
+    std::istringstream line(out.substr(0, end));
+    return {std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+}
+
 TEST(ZimoraTool, SolvePrintsTheVerdictAndAnOrderThatClearsTheBoard) {
-    const std::regex firstLine("(winnable|lost|unknown) nodes [0-9]+ ms [0-9]+\\.[0-9]{3}\n.*",
-                               std::regex::extended);
+    // "VERDICT nodes N ms M.MMM" on the first line.
+    const auto isVerdictLine = [](const std::string& out) {
+        const std::vector<std::string> w = FirstLineWords(out);
+        return w.size() == 5 && (w[0] == "winnable" || w[0] == "lost" || w[0] == "unknown") &&
+               w[1] == "nodes" && w[2].find_first_not_of("0123456789") == std::string::npos &&
+               w[3] == "ms" && IsMilliseconds(w[4]);
+    };
     const ToolRun winnable = Tool("solve " + Layout("Traditional.lay") + " --seed 7 --winnable");
     ASSERT_EQ(winnable.status, 0) << winnable.err;
     EXPECT_TRUE(winnable.out.starts_with("winnable nodes ")) << winnable.out;
-    EXPECT_TRUE(std::regex_search(winnable.out, firstLine)) << winnable.out;
+    EXPECT_TRUE(isVerdictLine(winnable.out)) << winnable.out;
     ExpectPrintedSolutionClears(winnable.out, {.Winnable = true, .UseSeed = true, .RandomSeed = 7},
                                 FreeRule::Standard);
 
@@ -245,13 +272,18 @@ TEST(ZimoraTool, SolvePrintsTheVerdictAndAnOrderThatClearsTheBoard) {
 TEST(ZimoraTool, SolveStatsPrintsOneLineOfFigures) {
     const ToolRun run = Tool("solve " + Layout("Traditional.lay") + " --seed 40 --stats 12");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::regex line("deals 12 winnable ([0-9]+) lost ([0-9]+) unknown ([0-9]+) median_ms "
-                          "[0-9]+\\.[0-9]{3} p99_ms [0-9.]+ worst_ms [0-9.]+ mean_ms [0-9.]+\n",
-                          std::regex::extended);
-    std::smatch counts;
-    ASSERT_TRUE(std::regex_match(run.out, counts, line)) << run.out;
-    EXPECT_EQ(std::stoi(counts[1]) + std::stoi(counts[2]) + std::stoi(counts[3]), 12);
-    EXPECT_EQ(std::stoi(counts[2]), 1) << "game 49 is lost";
+    // deals 12 winnable W lost L unknown U median_ms M p99_ms M worst_ms M mean_ms M
+    const std::vector<std::string> w = FirstLineWords(run.out);
+    ASSERT_EQ(w.size(), 16u) << run.out;
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
+    const char* const keys[] = {"deals",     "winnable", "lost",     "unknown",
+                                "median_ms", "p99_ms",   "worst_ms", "mean_ms"};
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(w[2 * i], keys[i]) << run.out;
+    EXPECT_EQ(w[1], "12");
+    EXPECT_TRUE(IsMilliseconds(w[9])) << run.out;
+    EXPECT_EQ(std::stoi(w[3]) + std::stoi(w[5]) + std::stoi(w[7]), 12);
+    EXPECT_EQ(std::stoi(w[5]), 1) << "game 49 is lost";
 
     const ToolRun winnable = Tool("solve " + Layout("Traditional.lay") + " --stats 3 --winnable");
     EXPECT_TRUE(winnable.out.starts_with("deals 3 winnable 3 lost 0 unknown 0 ")) << winnable.out;
