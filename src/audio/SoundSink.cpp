@@ -127,7 +127,7 @@ std::unique_ptr<SoundSink> OpenPulse(int sampleRate, std::string& why) {
     const PulseLibrary* pulse = OpenPulseLibrary(why);
     if (pulse == nullptr)
         return nullptr;
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, std::uint32_t(sampleRate), kChannels};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, std::uint32_t(sampleRate), kChannels};
     const auto unset = std::uint32_t(-1);
     const pa_buffer_attr buffer{
         unset,
@@ -136,7 +136,7 @@ std::unique_ptr<SoundSink> OpenPulse(int sampleRate, std::string& why) {
     int error = 0;
     pa_simple* stream =
         pulse->pa_simple_new(nullptr, "Zimora", PA_STREAM_PLAYBACK, nullptr,
-                             "Music and sound effects", &spec, nullptr, &buffer, &error);
+                             "Music and sound effects", &format, nullptr, &buffer, &error);
     if (stream == nullptr) {
         why = std::string("PulseAudio: ") + pulse->pa_strerror(error);
         return nullptr;

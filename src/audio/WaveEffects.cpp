@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
 
 #include "audio/AudioOutput.h"
-#include "audio/WaveFile.h"
 
 namespace zimora {
 namespace {
@@ -28,10 +24,13 @@ WaveEffects::~WaveEffects() {
 
 bool WaveEffects::Add(std::string_view name, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (bytes == nullptr || size > std::size_t(INT32_MAX) || !ReadWave({bytes, size}))
+    if (bytes == nullptr)
+        return false;
+    std::optional<WaveSound> sound = ReadWave({bytes, size});
+    if (!sound)
         return false;
 
-    Effect effect{std::string(name), std::vector<unsigned char>(bytes, bytes + size), {}};
+    Effect effect{std::string(name), std::move(*sound), {}};
     auto it = std::find_if(effects_.begin(), effects_.end(),
                            [&](const Effect& e) { return SameIgnoringCase(e.name, name); });
     if (it == effects_.end()) {
@@ -44,13 +43,6 @@ bool WaveEffects::Add(std::string_view name, const void* data, std::size_t size)
     return true;
 }
 
-bool WaveEffects::Convert(Effect& effect) {
-    const std::optional<WaveSound> sound = ReadWave(effect.wave);
-    if (sound)
-        effect.samples = ToStereo(*sound, AudioOutput::kSampleRate);
-    return !effect.samples.empty();
-}
-
 void WaveEffects::Play(std::string_view name) {
     if (!enabled_)
         return;
@@ -58,9 +50,10 @@ void WaveEffects::Play(std::string_view name) {
                            [&](const Effect& e) { return SameIgnoringCase(e.name, name); });
     if (it == effects_.end() || !output_.Open())
         return;
-    if (it->samples.empty() && !Convert(*it))
-        return;
-    output_.PlayEffect(it->samples);
+    if (it->samples.empty())
+        it->samples = ToStereo(it->sound, AudioOutput::kSampleRate);
+    if (!it->samples.empty())
+        output_.PlayEffect(it->samples);
 }
 
 void WaveEffects::SetEnabled(bool enabled) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "audio/WaveFile.h"
+
 namespace zimora {
 
 class AudioOutput;
@@ -23,8 +25,8 @@ class WaveEffects {
     WaveEffects& operator=(const WaveEffects&) = delete;
 
     // Makes the wave file held in `data` playable under `name` (letter case ignored), replacing
-    // an effect of that name. The bytes are copied and converted to the output's format when
-    // the effect first plays. False when the bytes are not a wave file that ReadWave reads.
+    // an effect of that name. The samples are read at once and converted to the output's format
+    // when the effect first plays. False when the bytes are not a wave file that ReadWave reads.
     bool Add(std::string_view name, const void* data, std::size_t size);
 
     // Starts the effect and returns at once; nothing happens while effects are off or for a
@@ -38,12 +40,9 @@ class WaveEffects {
   private:
     struct Effect {
         std::string name;
-        std::vector<unsigned char> wave;
-        std::vector<std::int16_t> samples; // the wave in the output's format, once played
+        WaveSound sound;
+        std::vector<std::int16_t> samples; // the sound in the output's format, once played
     };
-
-    // Fills `effect.samples` from its wave; false when there is nothing to play.
-    static bool Convert(Effect& effect);
 
     AudioOutput& output_;
     std::vector<Effect> effects_;

@@ -1,6 +1,7 @@
 #include "audio/WaveFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -18,6 +19,10 @@ unsigned Little16(const std::uint8_t* p) {
 
 // Taps of the resampling filter on each side of a sample.
 constexpr int kHalfTaps = 16;
+// Points of the filter's table per input sample. Read by linear interpolation, the table stays
+// within about -90 dB of the exact filter, and a sound converts in a millisecond or two instead
+// of the tens that a sine and two cosines per tap took on the first click.
+constexpr int kTableSteps = 256;
 
 double Sinc(double x) {
     return x == 0 ? 1.0 : std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
@@ -85,21 +90,38 @@ std::vector<std::int16_t> ToStereo(const WaveSound& sound, int rate) {
     const double cutoff = std::min(1.0, 1.0 / step);
     const std::size_t outFrames = std::size_t(std::ceil(double(frames) / step));
     std::vector<std::int16_t> out(outFrames * 2);
+    const auto store = [&](std::size_t j, int side, double value) {
+        out[j * 2 + std::size_t(side)] =
+            std::int16_t(std::clamp(std::lround(value), -32768L, 32767L));
+    };
+    if (sound.rate == rate) {
+        for (std::size_t j = 0; j < outFrames; ++j)
+            for (int side = 0; side < 2; ++side)
+                store(j, side, in(std::int64_t(j), side));
+        return out;
+    }
+
+    // The windowed sinc at x = i / kTableSteps - kHalfTaps, one point past each end.
+    std::vector<double> filter(std::size_t(2 * kHalfTaps * kTableSteps + 2));
+    for (std::size_t i = 0; i < filter.size(); ++i) {
+        const double x = double(i) / kTableSteps - kHalfTaps;
+        filter[i] =
+            std::abs(x) > kHalfTaps ? 0.0 : cutoff * Sinc(cutoff * x) * Window(x / kHalfTaps);
+    }
+    std::array<double, 2 * kHalfTaps> weights{};
     for (std::size_t j = 0; j < outFrames; ++j) {
         const double t = double(j) * step;
-        const auto centre = std::int64_t(std::floor(t));
+        const auto first = std::int64_t(std::floor(t)) - kHalfTaps + 1;
+        for (int k = 0; k < 2 * kHalfTaps; ++k) {
+            const double at = (t - double(first + k) + kHalfTaps) * kTableSteps;
+            const auto i = std::size_t(at);
+            weights[std::size_t(k)] = filter[i] + (filter[i + 1] - filter[i]) * (at - double(i));
+        }
         for (int side = 0; side < 2; ++side) {
             double sum = 0;
-            if (sound.rate == rate) {
-                sum = in(centre, side);
-            } else {
-                for (std::int64_t k = centre - kHalfTaps + 1; k <= centre + kHalfTaps; ++k) {
-                    const double x = t - double(k);
-                    sum += in(k, side) * cutoff * Sinc(cutoff * x) * Window(x / kHalfTaps);
-                }
-            }
-            out[j * 2 + std::size_t(side)] =
-                std::int16_t(std::clamp(std::lround(sum), -32768L, 32767L));
+            for (int k = 0; k < 2 * kHalfTaps; ++k)
+                sum += in(first + k, side) * weights[std::size_t(k)];
+            store(j, side, sum);
         }
     }
     return out;
