@@ -652,7 +652,11 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
 void MainWindow::PaceTimer() {
     const int interval = static_cast<int>(
         std::clamp<std::uint32_t>(game_.QuietTime(), kTimerInterval, kRestInterval));
-    if (timer_.interval() != interval)
+    // A wait aimed at the next second counts from now. Left to run on, the timer would count it
+    // from when this step was due, wake just before the second turns and need another step.
+    if (interval > kTimerInterval && timer_.isActive())
+        timer_.start(interval);
+    else if (timer_.interval() != interval)
         timer_.setInterval(interval);
 }
 

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -127,6 +128,11 @@ TEST_F(GameWindowTest, TheTimerStepsOnlyAsOftenAsTheScreenChanges) {
     EXPECT_EQ(timer->interval(), MainWindow::kTimerInterval) << "a command: a quick step";
     Ticks(2);
     EXPECT_EQ(timer->interval(), 1000) << "the clock shows 00:00 until a second has passed";
+    // A step that runs late, after a busy moment, still waits a whole quiet time from when it
+    // ran: counted from when it was due, the next step would come before the clock has moved.
+    QThread::msleep(1300);
+    Ticks(1);
+    EXPECT_GT(timer->remainingTime(), 900) << "a late step";
     clock_.Advance(1300);
     Ticks(1);
     EXPECT_EQ(timer->interval(), 700) << "then at 00:02, 700 ms on";
