@@ -34,7 +34,9 @@ void RememberBuiltSizes(QWidget& panel) {
         layout->setProperty(kBuiltSpacing, layout->spacing());
     }
     for (QWidget* child : panel.findChildren<QWidget*>()) {
-        child->setProperty(kBuiltFont, QFontInfo(child->font()).pixelSize());
+        const QFont& font = child->font();
+        child->setProperty(kBuiltFont,
+                           font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
         child->setProperty(kBuiltMinimumHeight, child->minimumHeight());
         if (auto* button = qobject_cast<QPushButton*>(child))
             button->setProperty(kBuiltIcon, button->iconSize().width());
