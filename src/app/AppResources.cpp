@@ -2,8 +2,12 @@
 
 #include "render/BuiltinPictures.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPixmapCache>
 #include <QResource>
+
+#include <utility>
 
 // Q_INIT_RESOURCE declares a global function, so it must be used outside every namespace.
 static void InitZimoraQrc() {
@@ -23,6 +27,20 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("Comic Sans MS", {"Comic Neue", "DejaVu Sans"});
     QFont::insertSubstitutions("MS Sans Serif", {"DejaVu Sans", "Liberation Sans"});
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
+}
+
+void PrepareFonts() {
+    QFontDatabase::families();
+    // Each face's fallback fonts are worked out once, with a full sort of the installed fonts,
+    // and shared by every thread; the engines made here stay with this thread. The faces are
+    // those of the first screen: the menus, the status line, the welcome panel and the side
+    // panel's scores.
+    constexpr std::pair<const char*, bool> kFirstFaces[] = {{"Arial", false},
+                                                            {"Times New Roman", false},
+                                                            {"Times New Roman", true},
+                                                            {"Verdana", false}};
+    for (const auto& [family, italic] : kFirstFaces)
+        QFontMetrics(PixelFont(family, 12, false, italic)).height();
 }
 
 // The same picture serves the menu, the toolbar and the welcome panel: it is decoded once and

@@ -15,6 +15,9 @@ void InitAppResources();
 // each name to the metric-compatible or look-alike face installed with the game, so that texts
 // keep their measured sizes.
 void InstallFontSubstitutes();
+// Reads the installed fonts and does the font work of the first screen that all threads share,
+// so that the window finds it done; meant for a worker thread beside the start-up.
+void PrepareFonts();
 
 // A built-in picture by its file name without ".png", e.g. "button_new".
 QPixmap BuiltinPixmap(const QString& name);

@@ -6,7 +6,6 @@
 #include "platform/Files.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -23,10 +22,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zimora::InitAppResources();
     zimora::InstallFontSubstitutes();
-    // Listing the installed fonts takes a good part of the start; it goes on beside the splash
-    // and the building of the window, which need fonts only later.
-    const std::future<QStringList> fonts = std::async(std::launch::async | std::launch::deferred,
-                                                      [] { return QFontDatabase::families(); });
+    // Setting up the fonts takes a good part of the start; it goes on beside the splash and the
+    // building of the window, which need fonts only later.
+    const std::future<void> fonts =
+        std::async(std::launch::async | std::launch::deferred, zimora::PrepareFonts);
 
     auto splash = std::make_unique<zimora::SplashWindow>();
     QApplication::setApplicationName("Zimora 6.0");
