@@ -2,8 +2,10 @@
 
 #include "render/BuiltinPictures.h"
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
 
@@ -41,6 +43,14 @@ void PrepareFonts() {
                                                             {"Verdana", false}};
     for (const auto& [family, italic] : kFirstFaces)
         QFontMetrics(PixelFont(family, 12, false, italic)).height();
+}
+
+void LoadImagePlugins() {
+    // A reader that must guess a format asks every image plugin, and so loads them all: Qt's
+    // menu bar does so for its overflow icon. An empty buffer makes the guess here instead.
+    QBuffer nothing;
+    nothing.open(QIODevice::ReadOnly);
+    QImageReader(&nothing).canRead();
 }
 
 // The same picture serves the menu, the toolbar and the welcome panel: it is decoded once and

@@ -18,6 +18,9 @@ void InstallFontSubstitutes();
 // Reads the installed fonts and does the font work of the first screen that all threads share,
 // so that the window finds it done; meant for a worker thread beside the start-up.
 void PrepareFonts();
+// Loads Qt's image format plugins, which the window would otherwise load while it builds its
+// menus; also meant for a worker thread beside the start-up.
+void LoadImagePlugins();
 
 // A built-in picture by its file name without ".png", e.g. "button_new".
 QPixmap BuiltinPixmap(const QString& name);

@@ -22,10 +22,12 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zimora::InitAppResources();
     zimora::InstallFontSubstitutes();
-    // Setting up the fonts takes a good part of the start; it goes on beside the splash and the
-    // building of the window, which need fonts only later.
-    const std::future<void> fonts =
-        std::async(std::launch::async | std::launch::deferred, zimora::PrepareFonts);
+    // Setting up the fonts and loading the image plugins take a good part of the start; they go
+    // on beside the splash and the building of the window, which need them only later.
+    const std::future<void> prepared = std::async(std::launch::async | std::launch::deferred, [] {
+        zimora::PrepareFonts();
+        zimora::LoadImagePlugins();
+    });
 
     auto splash = std::make_unique<zimora::SplashWindow>();
     QApplication::setApplicationName("Zimora 6.0");
