@@ -4,6 +4,7 @@
 #include "app/Splash.h"
 #include "platform/FileLocations.h"
 #include "platform/Files.h"
+#include "render/BuiltinPictures.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -22,9 +23,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     zimora::InitAppResources();
     zimora::InstallFontSubstitutes();
-    // Setting up the fonts and loading the image plugins take a good part of the start; they go
-    // on beside the splash and the building of the window, which need them only later.
+    // Decoding the built-in pictures, setting up the fonts and loading the image plugins take a
+    // good part of the start; they go on beside the splash and the building of the window,
+    // which needs them only later (the pictures first).
     const std::future<void> prepared = std::async(std::launch::async | std::launch::deferred, [] {
+        zimora::BuiltinPictures::Get();
         zimora::PrepareFonts();
         zimora::LoadImagePlugins();
     });
