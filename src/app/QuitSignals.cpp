@@ -6,19 +6,34 @@
 #include <QTimer>
 #include <QWidget>
 
+#ifndef _WIN32
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace zimora {
 
 namespace {
 
-int signalPipe[2] = {-1, -1};
-
 // Time for a dismissed modal window's nested loop to end before the next look.
 constexpr int kModalStep = 20;
+
+} // namespace
+
+#ifdef _WIN32
+
+// A Windows program has no such signals: it is closed through its window.
+void QuitSignals::Catch() {}
+
+QuitSignals::QuitSignals(QWidget& window) : QObject(&window), window_(window) {}
+
+#else
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
 
 void OnSignal(int) {
     const int saved = errno;
@@ -52,6 +67,8 @@ QuitSignals::QuitSignals(QWidget& window) : QObject(&window), window_(window) {
         CloseStep();
     });
 }
+
+#endif
 
 void QuitSignals::CloseStep() {
     if (QWidget* modal = QApplication::activeModalWidget()) {

@@ -14,6 +14,8 @@ namespace zimora {
 // The signal handler only writes a byte into a pipe; the work happens on the user-interface
 // thread. Open modal windows are dismissed first (as by Escape), one per pass of the event loop,
 // so that each nested loop has ended before the main window closes.
+//
+// On Windows nothing is caught: a Windows program is closed through its window.
 class QuitSignals : public QObject {
     Q_OBJECT
   public:

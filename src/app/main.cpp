@@ -11,14 +11,18 @@
 #include <QTimer>
 
 #include <future>
-#include <malloc.h>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
     // Pictures are the large blocks here, and they come and go with every tileset and
     // background: give each its own mapping, returned to the system when it is freed, rather
     // than let glibc raise its threshold and keep them in a heap that never shrinks.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     zimora::QuitSignals::Catch();
     QApplication application(argc, argv);
     zimora::InitAppResources();
@@ -50,8 +54,10 @@ int main(int argc, char* argv[]) {
     window.show();
     splash.release()->CloseWhenShown(window);
     zimora::QuitSignals quitSignals(window);
+#ifdef __GLIBC__
     // Start-up leaves freed pieces (files read, pictures decoded) scattered through the heap;
     // once the window is up, hand their pages back.
     QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
     return application.exec();
 }

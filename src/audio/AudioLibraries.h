@@ -8,10 +8,11 @@
 
 namespace zimora {
 
-// The sound libraries, PulseAudio's simple client and ALSA, are opened with dlopen when the
-// program first plays something, not linked into it. A player who has sound and music off
-// never loads them, no player waits for them before the window shows, and a desktop without
-// one of them still plays through the other.
+// Linux only (Windows plays through waveOut, SoundSink.cpp). The sound libraries, PulseAudio's
+// simple client and ALSA, are opened with dlopen when the program first plays something, not
+// linked into it. A player who has sound and music off never loads them, no player waits for
+// them before the window shows, and a desktop without one of them still plays through the
+// other.
 //
 // Each table holds the calls that the audio code makes, named as the library names them, so
 // that `pulse.pa_simple_write(...)` reads as the library's own call.

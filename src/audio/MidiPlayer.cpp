@@ -162,7 +162,7 @@ Status MidiPlayer::Open(const std::string& path) {
     Engine& e = *engine_;
     Close();
     std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    const std::uintmax_t size = std::filesystem::file_size(PathOf(path), error);
     if (!error && size > kMaxMidiFileBytes)
         return Status::Failure("The music file " + Quoted(path) + " is too large");
     const Result<std::string> bytes = ReadWholeFile(path, kMaxMidiFileBytes);

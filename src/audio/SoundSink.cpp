@@ -6,7 +6,19 @@
 #include <string_view>
 #include <thread>
 
+#ifdef _WIN32
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/WindowsText.h"
+
+#include <windows.h>
+
+#include <mmsystem.h>
+#else
 #include "audio/AudioLibraries.h"
+#endif
 
 namespace zimora {
 namespace {
@@ -78,6 +90,113 @@ class FileSink : public SoundSink {
     std::FILE* file_;
     Pace pace_;
 };
+
+#ifdef _WIN32
+
+// waveOut, which every Windows has. A few buffers go round between the program and the device:
+// Write copies each block into the next one the device has given back, so the device never
+// holds more than kBuffers blocks.
+class WaveOutSink : public SoundSink {
+  public:
+    WaveOutSink(HWAVEOUT device, HANDLE bufferDone) : device_(device), bufferDone_(bufferDone) {
+        for (std::size_t i = 0; i < kBuffers; ++i)
+            headers_[i].lpData = reinterpret_cast<LPSTR>(storage_[i].data());
+    }
+    ~WaveOutSink() override {
+        // Hands every queued buffer back at once, so that each can be unprepared.
+        ::waveOutReset(device_);
+        for (WAVEHDR& header : headers_) {
+            if ((header.dwFlags & WHDR_PREPARED) != 0)
+                ::waveOutUnprepareHeader(device_, &header, sizeof header);
+        }
+        ::waveOutClose(device_);
+        ::CloseHandle(bufferDone_);
+    }
+    WaveOutSink(const WaveOutSink&) = delete;
+    WaveOutSink& operator=(const WaveOutSink&) = delete;
+
+    bool Write(const std::int16_t* samples, int frames) override {
+        while (frames > 0) {
+            WAVEHDR* header = NextFreeBuffer();
+            if (header == nullptr)
+                return false;
+            const int chunk = std::min(frames, kBufferFrames);
+            if ((header->dwFlags & WHDR_PREPARED) != 0 &&
+                ::waveOutUnprepareHeader(device_, header, sizeof *header) != MMSYSERR_NOERROR)
+                return false;
+            std::memcpy(header->lpData, samples, std::size_t(chunk) * kFrameBytes);
+            header->dwBufferLength = DWORD(chunk) * kFrameBytes;
+            header->dwFlags = 0;
+            if (::waveOutPrepareHeader(device_, header, sizeof *header) != MMSYSERR_NOERROR ||
+                ::waveOutWrite(device_, header, sizeof *header) != MMSYSERR_NOERROR)
+                return false;
+            samples += chunk * kChannels;
+            frames -= chunk;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t kBuffers = 4;
+    // Twice the output's mixing block, so that each block goes out in one buffer.
+    static constexpr int kBufferFrames = 1024;
+    // A device that keeps a buffer this long has stopped playing.
+    static constexpr DWORD kStalledMilliseconds = 2000;
+
+    // The buffers come back in the order they were queued, so the next in turn is the first
+    // to wait for. Null when the device has stalled.
+    WAVEHDR* NextFreeBuffer() {
+        WAVEHDR& header = headers_[next_];
+        // The device sets WHDR_DONE before it signals the event, which stays signalled until
+        // this wait takes it, so no return is missed.
+        while ((header.dwFlags & WHDR_PREPARED) != 0 && (header.dwFlags & WHDR_DONE) == 0) {
+            if (::WaitForSingleObject(bufferDone_, kStalledMilliseconds) != WAIT_OBJECT_0)
+                return nullptr;
+        }
+        next_ = (next_ + 1) % kBuffers;
+        return &header;
+    }
+
+    HWAVEOUT device_;
+    HANDLE bufferDone_;
+    std::array<WAVEHDR, kBuffers> headers_{};
+    std::array<std::array<std::int16_t, kBufferFrames * kChannels>, kBuffers> storage_{};
+    std::size_t next_ = 0;
+};
+
+std::string WaveOutError(MMRESULT result) {
+    wchar_t text[MAXERRORLENGTH] = {};
+    if (::waveOutGetErrorTextW(result, text, MAXERRORLENGTH) != MMSYSERR_NOERROR)
+        return "error " + std::to_string(result);
+    return Narrow(text);
+}
+
+std::unique_ptr<SoundSink> OpenWaveOut(int sampleRate, std::string& why) {
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = kChannels;
+    format.nSamplesPerSec = DWORD(sampleRate);
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = kFrameBytes;
+    format.nAvgBytesPerSec = DWORD(sampleRate) * kFrameBytes;
+    // Auto-reset: each wait takes one signal of a returned buffer.
+    const HANDLE bufferDone = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (bufferDone == nullptr) {
+        why = "waveOut: " + WindowsError(::GetLastError());
+        return nullptr;
+    }
+    HWAVEOUT device = nullptr;
+    const MMRESULT result = ::waveOutOpen(
+        &device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(bufferDone), 0, CALLBACK_EVENT);
+    if (result != MMSYSERR_NOERROR) {
+        ::CloseHandle(bufferDone);
+        why = "waveOut: " + WaveOutError(result);
+        return nullptr;
+    }
+    return std::make_unique<WaveOutSink>(device, bufferDone);
+}
+
+#else
 
 class PulseSink : public SoundSink {
   public:
@@ -163,6 +282,8 @@ std::unique_ptr<SoundSink> OpenAlsa(int sampleRate, std::string& why) {
     return std::make_unique<AlsaSink>(device);
 }
 
+#endif
+
 std::unique_ptr<SoundSink> OpenFile(int sampleRate, std::string& why) {
     const char* path = std::getenv("ZIMORA_AUDIO_FILE");
     if (path == nullptr || *path == '\0') {
@@ -184,6 +305,11 @@ std::unique_ptr<SoundSink> OpenSoundSink(int sampleRate, std::string& error) {
     const std::string_view driver = variable != nullptr ? variable : "";
     std::string why;
     std::unique_ptr<SoundSink> sink;
+#ifdef _WIN32
+    if (driver.empty() || driver == "waveout") {
+        sink = OpenWaveOut(sampleRate, why);
+    } else if (driver == "file") {
+#else
     if (driver.empty()) {
         std::string pulseWhy, alsaWhy;
         sink = OpenPulse(sampleRate, pulseWhy);
@@ -195,6 +321,7 @@ std::unique_ptr<SoundSink> OpenSoundSink(int sampleRate, std::string& error) {
     } else if (driver == "alsa") {
         sink = OpenAlsa(sampleRate, why);
     } else if (driver == "file") {
+#endif
         sink = OpenFile(sampleRate, why);
     } else if (driver == "none") {
         sink = std::make_unique<SilentSink>(sampleRate);

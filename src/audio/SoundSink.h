@@ -18,13 +18,14 @@ class SoundSink {
 };
 
 // Opens the sink that the environment variable ZIMORA_AUDIO_DRIVER names:
-//   "pulse"  the PulseAudio (or PipeWire) sound server;
-//   "alsa"   ALSA's default device;
-//   "file"   the raw samples written to the file ZIMORA_AUDIO_FILE, at the pace of a device
-//            (for tests and for listening to the output afterwards);
-//   "none"   nowhere, at the pace of a device.
-// Unset or empty, it tries the sound server and then ALSA. Null on failure, with `error`
-// saying why ("No sound device (...)" when no device can be opened).
+//   "pulse"    the PulseAudio (or PipeWire) sound server (Linux);
+//   "alsa"     ALSA's default device (Linux);
+//   "waveout"  the default device through waveOut (Windows);
+//   "file"     the raw samples written to the file ZIMORA_AUDIO_FILE, at the pace of a device
+//              (for tests and for listening to the output afterwards);
+//   "none"     nowhere, at the pace of a device.
+// Unset or empty, it tries the sound server and then ALSA on Linux, waveOut on Windows. Null on
+// failure, with `error` saying why ("No sound device (...)" when no device can be opened).
 std::unique_ptr<SoundSink> OpenSoundSink(int sampleRate, std::string& error);
 
 } // namespace zimora

@@ -174,7 +174,7 @@ Result<LayoutTemplate> ReadLayoutFile(const std::string& path) {
 Status WriteLayFile(const std::string& path, const std::string& name,
                     const LayoutTemplate& layout) {
     std::error_code missing;
-    if (std::filesystem::exists(path, missing)) {
+    if (std::filesystem::exists(PathOf(path), missing)) {
         const Result<std::string> old = ReadWholeFile(path, kMaxLayoutFileSize);
         const Result<LayFile> parsed = old ? ParseLayText(path, *old) : Result<LayFile>(LayFile{});
         if (!old || !parsed || !parsed->magicMatches)

@@ -29,7 +29,7 @@ std::string_view FolderOf(std::string_view path) {
 
 bool SameFolder(std::string_view a, std::string_view b) {
     std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), error);
+    return std::filesystem::equivalent(PathOf(std::string(a)), PathOf(std::string(b)), error);
 }
 
 // Whether a tile of layer `z` at (x, y) would cover any part of the cell block around it.

@@ -1,12 +1,25 @@
 #include "platform/FileLocations.h"
 
+#include "platform/Files.h"
+
+#include <filesystem>
+
+#ifdef _WIN32
+#include "platform/WindowsText.h"
+
+#include <windows.h>
+
+#include <cwchar>
+#include <knownfolders.h>
+#include <shlobj.h>
+#else
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -15,7 +28,7 @@ namespace zimora {
 namespace {
 
 std::string AsFolder(const fs::path& path) {
-    std::string folder = path.lexically_normal().string();
+    std::string folder = TextOf(path.lexically_normal());
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
@@ -26,6 +39,33 @@ bool HoldsDataTree(const fs::path& folder) {
     return fs::is_directory(folder / "Layouts", error);
 }
 
+#ifdef _WIN32
+
+// The new folder takes the permissions of the application-data folder it is made in.
+Status MakeOneFolder(const fs::path& folder) {
+    if (!::CreateDirectoryW(folder.c_str(), nullptr)) {
+        const DWORD why = ::GetLastError();
+        if (why != ERROR_ALREADY_EXISTS)
+            return Status::Failure("Cannot create the folder " + TextOf(folder) + ": " +
+                                   WindowsError(why) + ".");
+    }
+    return Success();
+}
+
+std::string RoamingAppData() {
+    const wchar_t* variable = ::_wgetenv(L"APPDATA");
+    if (variable != nullptr && fs::path(variable).is_absolute())
+        return Narrow(variable);
+    std::string folder;
+    wchar_t* known = nullptr;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK)
+        folder = Narrow(known);
+    ::CoTaskMemFree(known);
+    return folder;
+}
+
+#else
+
 // The base directory rules say a relative value is invalid and must be ignored.
 fs::path BaseFolder(const std::string& variable, const std::string& home, const char* fallback) {
     if (!variable.empty() && variable.front() == '/')
@@ -33,13 +73,7 @@ fs::path BaseFolder(const std::string& variable, const std::string& home, const 
     return fs::path(home) / fallback;
 }
 
-// Like create_directories, but the folders it makes are the user's alone.
-Status MakeFolder(const fs::path& folder) {
-    std::error_code error;
-    if (folder.empty() || fs::is_directory(folder, error))
-        return Success();
-    if (Status parent = MakeFolder(folder.parent_path()); !parent)
-        return parent;
+Status MakeOneFolder(const fs::path& folder) {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return Status::Failure("Cannot create the folder " + folder.string() + ": " +
                                std::strerror(errno) + ".");
@@ -51,7 +85,27 @@ std::string Variable(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+#endif
+
+// Like create_directories, but the folders it makes are the user's alone.
+Status MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    if (folder.empty() || fs::is_directory(folder, error))
+        return Success();
+    if (Status parent = MakeFolder(folder.parent_path()); !parent)
+        return parent;
+    return MakeOneFolder(folder);
+}
+
 } // namespace
+
+#ifdef _WIN32
+
+UserEnvironment UserEnvironment::OfProcess() {
+    return UserEnvironment{RoamingAppData()};
+}
+
+#else
 
 UserEnvironment UserEnvironment::OfProcess() {
     UserEnvironment environment{Variable("HOME"), Variable("XDG_CONFIG_HOME"),
@@ -63,8 +117,10 @@ UserEnvironment UserEnvironment::OfProcess() {
     return environment;
 }
 
+#endif
+
 FileLocations LocateFiles(const std::string& programDir, const UserEnvironment& environment) {
-    const fs::path program(programDir);
+    const fs::path program = PathOf(programDir);
     // The program folder comes resolved from the system, so ".." may be taken lexically.
     const fs::path shared = (program / ".." / "share" / "zimora").lexically_normal();
     if (HoldsDataTree(program) || !HoldsDataTree(shared))
@@ -72,17 +128,22 @@ FileLocations LocateFiles(const std::string& programDir, const UserEnvironment& 
     FileLocations locations;
     locations.installed = true;
     locations.dataDir = AsFolder(shared);
+#ifdef _WIN32
+    locations.settingsDir = AsFolder(PathOf(environment.appData) / "zimora");
+    locations.scoresDir = locations.settingsDir;
+#else
     locations.settingsDir =
         AsFolder(BaseFolder(environment.xdgConfigHome, environment.home, ".config") / "zimora");
     locations.scoresDir =
         AsFolder(BaseFolder(environment.xdgDataHome, environment.home, ".local/share") / "zimora");
+#endif
     locations.userLayoutsDir = locations.scoresDir + "Layouts/";
     return locations;
 }
 
 FileLocations PortableCopy(const std::string& programDir) {
     FileLocations locations;
-    locations.dataDir = AsFolder(programDir);
+    locations.dataDir = AsFolder(PathOf(programDir));
     locations.settingsDir = locations.scoresDir = locations.dataDir;
     locations.userLayoutsDir = locations.dataDir + "Layouts/";
     return locations;
@@ -93,7 +154,7 @@ Status CreateUserFolders(const FileLocations& locations) {
         return Success();
     for (const std::string& folder :
          {locations.settingsDir, locations.scoresDir, locations.userLayoutsDir}) {
-        if (Status made = MakeFolder(fs::path(folder).parent_path()); !made)
+        if (Status made = MakeFolder(PathOf(folder).parent_path()); !made)
             return made;
     }
     return Success();

@@ -13,7 +13,8 @@ namespace zimora {
 // live on a stick or in a build folder. An installed copy (program in bin/, data in
 // share/zimora/) must not write into its installation: it keeps the settings in the user's
 // configuration folder and the scores and the layouts the player saves in the user's data
-// folder, as the freedesktop.org base directory rules ask.
+// folder, as the freedesktop.org base directory rules ask. On Windows, where those rules do not
+// apply, it keeps all three in the user's roaming application-data folder.
 struct FileLocations {
     bool installed = false;
     std::string dataDir;     // Layouts/, Tilesets/, Backgrounds/, Musics/, the help texts
@@ -29,6 +30,12 @@ struct FileLocations {
 
 // The environment variables that the user's folders depend on. A test passes its own.
 struct UserEnvironment {
+#ifdef _WIN32
+    std::string appData; // the roaming application-data folder, %APPDATA%
+
+    // Read from the process; an unset or relative APPDATA falls back to the shell's answer.
+    static UserEnvironment OfProcess();
+#else
     std::string home;
     std::string xdgConfigHome;
     std::string xdgDataHome;
@@ -36,6 +43,7 @@ struct UserEnvironment {
     // Read from the process; an unset or empty HOME falls back to the user's entry in the
     // password database.
     static UserEnvironment OfProcess();
+#endif
 };
 
 // Decides by where the data tree is found, never by which folders happen to be writable (an
@@ -49,7 +57,8 @@ FileLocations LocateFiles(const std::string& programDir, const UserEnvironment& 
 FileLocations PortableCopy(const std::string& programDir);
 
 // Creates the folders an installed copy writes into (private to the user, as the base
-// directory rules ask of new ones). Nothing to do for a portable copy.
+// directory rules ask of new ones; on Windows the application-data folder's permissions pass on
+// to them). Nothing to do for a portable copy.
 Status CreateUserFolders(const FileLocations& locations);
 
 } // namespace zimora

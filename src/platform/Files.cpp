@@ -1,16 +1,251 @@
 #include "platform/Files.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+
+#ifdef _WIN32
+#include "platform/WindowsText.h"
+
+#include <windows.h>
+#else
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace zimora {
+
+namespace {
+
+// More earlier copies than anyone keeps; past them the player is asked to tidy up.
+constexpr int kMaxAsideCopies = 100;
+
+std::string AsideName(const std::string& path, int number) {
+    return path + ".bad" + (number == 1 ? std::string() : std::to_string(number));
+}
+
+} // namespace
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(PathOf(path), error);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator entries(PathOf(folder), error);
+    if (error)
+        return names;
+    for (const fs::directory_entry& entry : entries) {
+        std::error_code typeError;
+        if (entry.is_directory(typeError))
+            continue;
+        std::string name = TextOf(entry.path().filename());
+        if (name.size() > extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+Result<std::string> CopyAside(const std::string& path) {
+    std::error_code error;
+    for (int number = 1; number <= kMaxAsideCopies; ++number) {
+        const std::string aside = AsideName(path, number);
+        if (fs::exists(PathOf(aside), error))
+            continue;
+        if (!fs::copy_file(PathOf(path), PathOf(aside), fs::copy_options::none, error))
+            return Result<std::string>::Failure("Cannot copy " + path + " to " + aside + ": " +
+                                                error.message() + ".");
+        return aside;
+    }
+    return Result<std::string>::Failure("Cannot copy " + path + ": " +
+                                        AsideName(path, kMaxAsideCopies) + " already exists.");
+}
+
+#ifdef _WIN32
+
+fs::path PathOf(const std::string& text) {
+    return fs::path(Widen(text));
+}
+
+std::string TextOf(const fs::path& path) {
+    return Narrow(path.generic_wstring());
+}
+
+namespace {
+
+// Closes a handle however the function that opened it ends.
+class Handle {
+  public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() { Close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    // False when closing failed, which for a file being written can mean lost data.
+    bool Close() {
+        const bool closed = !IsOpen() || ::CloseHandle(handle_) != 0;
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+  private:
+    HANDLE handle_;
+};
+
+// ReadFile and WriteFile move at most this much at a time (their counts are 32 bits wide).
+constexpr DWORD kMaxTransfer = 1u << 30;
+
+} // namespace
+
+std::string ProgramDir() {
+    std::wstring executable(MAX_PATH, L'\0');
+    DWORD length = 0;
+    // A path that fills the buffer was cut short.
+    while ((length = ::GetModuleFileNameW(nullptr, executable.data(),
+                                          static_cast<DWORD>(executable.size()))) ==
+           executable.size())
+        executable.resize(executable.size() * 2);
+    executable.resize(length);
+    // A program started through a "\\?\" path gets it back. The program joins names with '/',
+    // which such a path does not allow, so it is given the ordinary spelling.
+    if (executable.starts_with(L"\\\\?\\UNC\\"))
+        executable.replace(0, 8, L"\\\\");
+    else if (executable.starts_with(L"\\\\?\\"))
+        executable.erase(0, 4);
+    std::error_code error;
+    const fs::path folder =
+        length == 0 ? fs::current_path(error) : fs::path(executable).parent_path();
+    std::string result = TextOf(folder);
+    if (result.empty() || result.back() != '/')
+        result += '/';
+    return result;
+}
+
+Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
+    // Others may go on writing or replace the file while it is read, as on Linux. A folder
+    // opens only with backup semantics, which lets the type check below name it.
+    Handle file(::CreateFileW(PathOf(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.IsOpen())
+        return Result<std::string>::Failure("Cannot open " + path + ": " +
+                                            WindowsError(::GetLastError()) + ".");
+    // A pipe, a console or a serial port ("CON", "COM1") in a data file's place would block
+    // the program or never end.
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.Get(), &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Result<std::string>::Failure("Cannot read " + path + ": it is not a file.");
+    const std::uint64_t size =
+        (std::uint64_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (size > limit)
+        return Result<std::string>::Failure(path + " is too large to be read.");
+    // As on Linux: one byte more than the file, so that the read which finds the end needs no
+    // more room.
+    std::string contents(static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == contents.size())
+            contents.resize(have + 8192);
+        const DWORD wanted =
+            static_cast<DWORD>(std::min<std::size_t>(contents.size() - have, kMaxTransfer));
+        DWORD got = 0;
+        if (!::ReadFile(file.Get(), contents.data() + have, wanted, &got, nullptr))
+            return Result<std::string>::Failure("Cannot read " + path + ": " +
+                                                WindowsError(::GetLastError()) + ".");
+        if (got == 0)
+            break;
+        have += got;
+        if (have > limit)
+            return Result<std::string>::Failure(path + " is too large to be read.");
+    }
+    contents.resize(have);
+    return contents;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(PathOf(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+Status WriteFileAtomically(const std::string& path, const std::string& contents) {
+    if (IsReadOnlyFile(path))
+        return Status::Failure(path + " is read-only, so it was left as it is.");
+
+    const std::wstring target = PathOf(path).native();
+    const std::wstring temporary = target + L".tmp";
+    Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen())
+        return Status::Failure("Cannot write " + path + ": " + WindowsError(::GetLastError()) +
+                               ".");
+
+    DWORD error = 0;
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (error == 0 && left > 0) {
+        DWORD written = 0;
+        if (!::WriteFile(file.Get(), data,
+                         static_cast<DWORD>(std::min<std::size_t>(left, kMaxTransfer)), &written,
+                         nullptr))
+            error = ::GetLastError();
+        data += written;
+        left -= written;
+    }
+    if (error == 0 && !::FlushFileBuffers(file.Get()))
+        error = ::GetLastError();
+    if (!file.Close() && error == 0)
+        error = ::GetLastError();
+    // Write-through: the rename is on the disk when the call returns, as the flush of the
+    // folder makes it on Linux.
+    if (error == 0 && !::MoveFileExW(temporary.c_str(), target.c_str(),
+                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = ::GetLastError();
+    if (error != 0) {
+        ::DeleteFileW(temporary.c_str());
+        return Status::Failure("Cannot write " + path + ": " + WindowsError(error) + ".");
+    }
+    return Success();
+}
+
+Result<std::string> SetAside(const std::string& path) {
+    const std::wstring from = PathOf(path).native();
+    for (int number = 1; number <= kMaxAsideCopies; ++number) {
+        const std::string aside = AsideName(path, number);
+        // Without MOVEFILE_REPLACE_EXISTING the move never replaces an existing name, so an
+        // earlier copy cannot be lost to a race.
+        if (::MoveFileExW(from.c_str(), PathOf(aside).c_str(), MOVEFILE_WRITE_THROUGH))
+            return aside;
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+            continue;
+        return Result<std::string>::Failure("Cannot rename " + path + " to " + aside + ": " +
+                                            WindowsError(error) + ".");
+    }
+    return Result<std::string>::Failure("Cannot rename " + path + ": " +
+                                        AsideName(path, kMaxAsideCopies) + " already exists.");
+}
+
+#else
+
+fs::path PathOf(const std::string& text) {
+    return fs::path(text);
+}
+
+std::string TextOf(const fs::path& path) {
+    return path.string();
+}
 
 namespace {
 
@@ -28,29 +263,6 @@ std::string ProgramDir() {
     if (result.empty() || result.back() != '/')
         result += '/';
     return result;
-}
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-std::vector<std::string> ListFiles(const std::string& folder, const std::string& extension) {
-    std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator entries(folder, error);
-    if (error)
-        return names;
-    for (const fs::directory_entry& entry : entries) {
-        std::error_code typeError;
-        if (entry.is_directory(typeError))
-            continue;
-        std::string name = entry.path().filename().string();
-        if (name.size() > extension.size() &&
-            name.compare(name.size() - extension.size(), extension.size(), extension) == 0)
-            names.push_back(std::move(name));
-    }
-    return names;
 }
 
 Result<std::string> ReadWholeFile(const std::string& path, std::size_t limit) {
@@ -159,18 +371,6 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
     FlushFolderOf(path);
     return Success();
 }
-
-namespace {
-
-// More earlier copies than anyone keeps; past them the player is asked to tidy up.
-constexpr int kMaxAsideCopies = 100;
-
-std::string AsideName(const std::string& path, int number) {
-    return path + ".bad" + (number == 1 ? std::string() : std::to_string(number));
-}
-
-} // namespace
-
 Result<std::string> SetAside(const std::string& path) {
     for (int number = 1; number <= kMaxAsideCopies; ++number) {
         const std::string aside = AsideName(path, number);
@@ -198,19 +398,6 @@ Result<std::string> SetAside(const std::string& path) {
                                         AsideName(path, kMaxAsideCopies) + " already exists.");
 }
 
-Result<std::string> CopyAside(const std::string& path) {
-    std::error_code error;
-    for (int number = 1; number <= kMaxAsideCopies; ++number) {
-        const std::string aside = AsideName(path, number);
-        if (fs::exists(aside, error))
-            continue;
-        if (!fs::copy_file(path, aside, fs::copy_options::none, error))
-            return Result<std::string>::Failure("Cannot copy " + path + " to " + aside + ": " +
-                                                error.message() + ".");
-        return aside;
-    }
-    return Result<std::string>::Failure("Cannot copy " + path + ": " +
-                                        AsideName(path, kMaxAsideCopies) + " already exists.");
-}
+#endif
 
 } // namespace zimora

@@ -2,10 +2,19 @@
 
 #include "platform/Result.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace zimora {
+
+// The program keeps every path as UTF-8 text with '/' between its names. A std::filesystem::path
+// made straight from a std::string would read it in the system's code page on Windows (and
+// throw on a name that has no spelling there), so text and paths cross over through these two.
+// A name that is not valid Unicode comes out with its bad part replaced, and then names no file,
+// rather than throwing.
+std::filesystem::path PathOf(const std::string& text);
+std::string TextOf(const std::filesystem::path& path);
 
 // Folder of the running executable, with a trailing '/'. Every data path is this folder plus
 // a relative name.

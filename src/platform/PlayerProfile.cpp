@@ -9,7 +9,7 @@ namespace zimora {
 namespace {
 
 std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
+    return TextOf(PathOf(path).filename());
 }
 
 } // namespace

@@ -50,7 +50,7 @@ std::string OneLine(std::string_view value) {
 
 Result<ProfileFile> ProfileFile::Load(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error)
+    if (!std::filesystem::exists(PathOf(path), error) && !error)
         return ProfileFile(path);
     Result<std::string> contents = ReadWholeFile(path, kProfileSizeLimit);
     if (!contents)

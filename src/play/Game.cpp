@@ -10,6 +10,8 @@
 #include "board/Reshuffle.h"
 #include "board/Tiles.h"
 
+#include "platform/Files.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -229,7 +231,7 @@ bool Game::DealLayout(bool twoPlayers) {
     if (outcome.status != DealStatus::Dealt) {
         // The layout may have come from a file that was no layout at all; the player needs to
         // know which file to look at.
-        ShowStatus(std::filesystem::path(s_.Layouts.LayoutPath).filename().string() + ": " +
+        ShowStatus(TextOf(PathOf(s_.Layouts.LayoutPath).filename()) + ": " +
                    DealFailureMessage(outcome.status));
         return false;
     }
