@@ -6,6 +6,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(ZIMORA_MINGW_PREFIX x86_64-w64-mingw32)
 set(CMAKE_CXX_COMPILER ${ZIMORA_MINGW_PREFIX}-g++-posix)
+# Only GoogleTest's build, which names C among its languages, asks for it.
+set(CMAKE_C_COMPILER ${ZIMORA_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_RC_COMPILER ${ZIMORA_MINGW_PREFIX}-windres)
 
 # Libraries and headers come from the Windows tree only, never from the Linux system's.

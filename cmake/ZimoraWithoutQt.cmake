@@ -8,3 +8,14 @@ foreach(module IN LISTS ZIMORA_MODULES)
   target_sources(zimora-link-check PRIVATE $<TARGET_OBJECTS:zimora_${module}>)
   target_link_libraries(zimora-link-check PRIVATE zimora_${module})
 endforeach()
+
+# The Windows tests of the file and sound code, which `scripts/check-windows --run` runs under
+# Wine. No Windows build of GoogleTest is packaged, so it is built here from the sources that
+# Debian's libgtest-dev installs.
+set(ZIMORA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+if(WIN32 AND EXISTS ${ZIMORA_GTEST_SOURCE}/CMakeLists.txt)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${ZIMORA_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+  add_subdirectory(tests/windows)
+endif()
