@@ -9,13 +9,32 @@ foreach(module IN LISTS ZIMORA_MODULES)
   target_link_libraries(zimora-link-check PRIVATE zimora_${module})
 endforeach()
 
-# The Windows tests of the file and sound code, which `scripts/check-windows --run` runs under
-# Wine. No Windows build of GoogleTest is packaged, so it is built here from the sources that
-# Debian's libgtest-dev installs.
+# The tests, which `scripts/check-windows --run` runs under Wine: the suites of the libraries
+# without Qt as Linux builds them, and the Windows tests of the file and sound code. No Windows
+# build of GoogleTest is packaged, so it is built here from the sources that Debian's
+# libgtest-dev installs.
 set(ZIMORA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
 if(WIN32 AND EXISTS ${ZIMORA_GTEST_SOURCE}/CMakeLists.txt)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${ZIMORA_GTEST_SOURCE} googletest EXCLUDE_FROM_ALL)
-  add_subdirectory(tests/windows)
+
+  # As cmake/ZimoraTesting.cmake builds a test program, but linked whole, so that Wine needs no
+  # compiler runtime beside it, and without asking the program for its tests at build time.
+  # The test that kills a forked child mid-write stays on Linux: Windows cannot fork.
+  function(zimora_add_test)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES" ${ARGN})
+    list(REMOVE_ITEM ARG_SOURCES CrashSafeWritesTest.cpp)
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
+    target_link_options(${ARG_NAME} PRIVATE -static)
+    target_compile_definitions(${ARG_NAME} PRIVATE
+      ZIMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZIMORA_OUTPUT_DIR="${ZIMORA_OUTPUT_DIR}")
+  endfunction()
+
+  # The audio suite sets environment variables and names files the POSIX way; the Windows
+  # tests cover the sound output instead.
+  foreach(module board scores play games windows)
+    add_subdirectory(tests/${module})
+  endforeach()
 endif()
