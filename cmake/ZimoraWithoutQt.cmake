@@ -32,9 +32,7 @@ if(WIN32 AND EXISTS ${ZIMORA_GTEST_SOURCE}/CMakeLists.txt)
       ZIMORA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZIMORA_OUTPUT_DIR="${ZIMORA_OUTPUT_DIR}")
   endfunction()
 
-  # The audio suite sets environment variables and names files the POSIX way; the Windows
-  # tests cover the sound output instead.
-  foreach(module board scores play games windows)
+  foreach(module board scores play games audio windows)
     add_subdirectory(tests/${module})
   endforeach()
 endif()

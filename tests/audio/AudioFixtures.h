@@ -12,9 +12,30 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <process.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace zimora::test {
+
+// The environment that the output reads its driver from (the suite runs on Windows too).
+inline void SetVariable(const char* name, const std::string& value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value.c_str());
+#else
+    ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+inline int ProcessId() {
+#ifdef _WIN32
+    return ::_getpid();
+#else
+    return ::getpid();
+#endif
+}
 
 // Runs the real output on its "file" sound driver, which writes every mixed sample to a file
 // instead of a sound card, at the pace of a real device. The output is 16-bit stereo.
@@ -25,12 +46,12 @@ class DiskAudio : public ::testing::Test {
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
-               ("zimora-audio-" + std::string(info->name()) + "-" + std::to_string(getpid()));
+               ("zimora-audio-" + std::string(info->name()) + "-" + std::to_string(ProcessId()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         output_ = dir_ / "output.raw";
-        setenv("ZIMORA_AUDIO_DRIVER", "file", 1);
-        setenv("ZIMORA_AUDIO_FILE", output_.c_str(), 1);
+        SetVariable("ZIMORA_AUDIO_DRIVER", "file");
+        SetVariable("ZIMORA_AUDIO_FILE", output_.string());
     }
 
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -145,7 +145,7 @@ TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
 // the timer runs afterwards is silent and quiet.
 TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     const std::string piece = WritePiece("piece.mid", MidiBuilder::Scale(4, 120));
-    setenv("ZIMORA_AUDIO_DRIVER", "no-such-driver", 1);
+    SetVariable("ZIMORA_AUDIO_DRIVER", "no-such-driver");
     AudioOutput output;
     WaveEffects effects(output);
     MidiPlayer player(output);

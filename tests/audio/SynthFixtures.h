@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "audio/Synthesizer.h"
@@ -46,7 +47,7 @@ class SynthBench {
 
     // The strength of `hertz` in `samples` (Goertzel's single-frequency DFT).
     static double Strength(const std::vector<float>& samples, double hertz) {
-        const double coefficient = 2.0 * std::cos(2.0 * M_PI * hertz / kRate);
+        const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * hertz / kRate);
         double s1 = 0.0, s2 = 0.0;
         for (float x : samples) {
             const double s0 = x + coefficient * s1 - s2;
