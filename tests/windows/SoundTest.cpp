@@ -25,12 +25,15 @@ TEST(WindowsSound, WaveOutPlaysOrSaysWhy) {
         EXPECT_EQ(error.rfind("No sound device (waveOut: ", 0), 0u) << error;
         GTEST_SKIP() << error;
     }
-    // More than the sink's buffers hold, in blocks of the output's size and in one block larger
-    // than a buffer, so that Write has to wait for the device to give buffers back.
+    // A second of sound in blocks of the output's size, far more than the sink's buffers hold:
+    // Write must wait for the device to give buffers back, or the feeding thread would render
+    // the music ahead of what is heard. The device plays at its own pace, so the bound is loose.
     std::vector<std::int16_t> block(2048 * AudioOutput::kChannels, 1000);
-    for (int i = 0; i < 20; ++i)
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < AudioOutput::kSampleRate / 512; ++i)
         ASSERT_TRUE(sink->Write(block.data(), 512));
-    ASSERT_TRUE(sink->Write(block.data(), 2048));
+    EXPECT_GT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+    ASSERT_TRUE(sink->Write(block.data(), 2048)) << "a block larger than one buffer";
     sink.reset();
 
     AudioOutput output;
