@@ -26,10 +26,6 @@ namespace {
 constexpr int kChannels = 2;
 constexpr int kFrameBytes = kChannels * sizeof(std::int16_t);
 
-// How much sound a device holds before it is heard: short, so that an effect follows its
-// click, and long enough that a busy moment of the program is not heard as a gap.
-constexpr int kLatencyMicroseconds = 60'000;
-
 // Keeps the pace of a device that plays `sampleRate` frames a second, for the sinks that
 // would otherwise take sound as fast as it can be made.
 class Pace {
@@ -197,6 +193,10 @@ std::unique_ptr<SoundSink> OpenWaveOut(int sampleRate, std::string& why) {
 }
 
 #else
+
+// How much sound a device holds before it is heard: short, so that an effect follows its
+// click, and long enough that a busy moment of the program is not heard as a gap.
+constexpr int kLatencyMicroseconds = 60'000;
 
 class PulseSink : public SoundSink {
   public:
