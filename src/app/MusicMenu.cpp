@@ -1,5 +1,6 @@
 #include "app/MusicMenu.h"
 
+#include "audio/AudioOutput.h"
 #include "audio/MidiPlayer.h"
 #include "platform/Files.h"
 
@@ -13,7 +14,8 @@
 namespace zimora {
 
 MusicMenu::MusicMenu(QMenu& menu, AudioOutput& output)
-    : menu_(menu), player_(std::make_unique<MidiPlayer>(output)), group_(new QActionGroup(this)) {
+    : menu_(menu), output_(output), player_(std::make_unique<MidiPlayer>(output)),
+      group_(new QActionGroup(this)) {
     player_->OnComplete([this] { PieceEnded(); });
 }
 
@@ -111,6 +113,10 @@ void MusicMenu::SetMusicClick() {
 }
 
 void MusicMenu::MusicStep() {
+    if (output_.BrokeDown() && !breakdownTold_) {
+        breakdownTold_ = true;
+        ReportProblem("The sound device has stopped: no more music or sound");
+    }
     player_->Poll();
     if (player_->State() == MusicState::Ended)
         PieceEnded();

@@ -62,7 +62,7 @@ class MusicMenu : public QObject {
     // The toolbar's "Music": pauses the music, or resumes it.
     void SetMusicClick();
     // The timer's check: a piece that has played to its end starts again, or a random one
-    // follows.
+    // follows; a sound device that has broken down is told, once.
     void MusicStep();
 
     const MidiPlayer& Player() const { return *player_; }
@@ -73,6 +73,7 @@ class MusicMenu : public QObject {
     void PlayRandomPiece();
 
     QMenu& menu_;
+    const AudioOutput& output_;
     std::unique_ptr<MidiPlayer> player_;
     QActionGroup* group_;
     std::vector<QString> names_;
@@ -84,6 +85,7 @@ class MusicMenu : public QObject {
     std::function<int(int)> randomBelow_;
     std::function<void(const std::string&)> report_;
     std::string lastProblem_;
+    bool breakdownTold_ = false;
 };
 
 } // namespace zimora

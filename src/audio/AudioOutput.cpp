@@ -76,9 +76,10 @@ void AudioOutput::Feed(std::stop_token stop) {
                 return;
             Mix(block.data(), kBlockFrames);
         }
-        // A sink that broke down (the sound server went away) leaves the program silent.
-        if (!sink_->Write(block.data(), kBlockFrames))
+        if (!sink_->Write(block.data(), kBlockFrames)) {
+            brokeDown_ = true;
             return;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,9 @@ class AudioOutput {
     // Opens the device unless it is open or failed to open before. True when it is open.
     bool Open();
     bool IsOpen() const { return sink_ != nullptr; }
+    // True once the open device has broken down (the sound server went away, the file could
+    // not be written): the output then plays nothing more. Safe to ask from any thread.
+    bool BrokeDown() const { return brokeDown_; }
     // Why the output is closed after Open failed; empty otherwise.
     const std::string& Error() const { return error_; }
 
@@ -72,6 +76,7 @@ class AudioOutput {
     void* musicContext_ = nullptr;
     const std::int16_t* effect_ = nullptr;
     std::size_t effectLeft_ = 0; // samples of the effect still to play
+    std::atomic<bool> brokeDown_{false};
 
     // Last, so that it is stopped and joined before anything it uses goes.
     std::jthread feeder_;

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -143,6 +144,23 @@ TEST_F(GameWindowTest, TheTimerStepsOnlyAsOftenAsTheScreenChanges) {
     EXPECT_EQ(timer->interval(), MainWindow::kRestInterval) << "paused";
     window_->Run(Command::Pause);
     EXPECT_EQ(timer->interval(), MainWindow::kTimerInterval) << "resumed at once";
+}
+
+// A sound device that breaks down while the music plays is told on the status line, once,
+// rather than leaving the game silent without a word. Every write to /dev/full fails, as to a
+// full disk.
+TEST_F(GameWindowTest, ASoundDeviceThatBreaksDownIsTold) {
+    const std::string driver = std::getenv("ZIMORA_AUDIO_DRIVER");
+    ::setenv("ZIMORA_AUDIO_DRIVER", "file", 1);
+    ::setenv("ZIMORA_AUDIO_FILE", "/dev/full", 1);
+    Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nCoolStatus=0\r\n");
+    ::setenv("ZIMORA_AUDIO_DRIVER", driver.c_str(), 1);
+    ::unsetenv("ZIMORA_AUDIO_FILE");
+
+    const QString told("The sound device has stopped: no more music or sound");
+    for (int i = 0; i < 250 && StatusText() != told; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(StatusText(), told);
 }
 
 TEST_F(GameWindowTest, FirstStartInAnEmptyFolderTakesEveryDefault) {
