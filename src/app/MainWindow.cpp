@@ -1109,6 +1109,8 @@ void MainWindow::ShowHelp(HelpPage page) {
 
 void MainWindow::PlayWave(std::string_view name) {
     effects_->Play(name);
+    // With music off no timer step looks at the output, so each effect does.
+    music_->TellOutputProblem();
 }
 
 void MainWindow::MusicStep() {

@@ -112,11 +112,15 @@ void MusicMenu::SetMusicClick() {
     player_->PauseOrResume();
 }
 
-void MusicMenu::MusicStep() {
-    if (output_.BrokeDown() && !breakdownTold_) {
-        breakdownTold_ = true;
-        ReportProblem("The sound device has stopped: no more music or sound");
+void MusicMenu::TellOutputProblem() {
+    if (output_.Failed() && !outputProblemTold_) {
+        outputProblemTold_ = true;
+        ReportProblem(output_.Problem());
     }
+}
+
+void MusicMenu::MusicStep() {
+    TellOutputProblem();
     player_->Poll();
     if (player_->State() == MusicState::Ended)
         PieceEnded();

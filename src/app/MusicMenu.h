@@ -62,8 +62,11 @@ class MusicMenu : public QObject {
     // The toolbar's "Music": pauses the music, or resumes it.
     void SetMusicClick();
     // The timer's check: a piece that has played to its end starts again, or a random one
-    // follows; a sound device that has broken down is told, once.
+    // follows; a sound device that could not be opened or has broken down is told.
     void MusicStep();
+    // Tells, once, why the sound output plays nothing, if it has failed. The device opens on
+    // the audio thread, so its failure is found by looking, not returned to whoever opened it.
+    void TellOutputProblem();
 
     const MidiPlayer& Player() const { return *player_; }
     QAction* Item(int number) const;
@@ -85,7 +88,7 @@ class MusicMenu : public QObject {
     std::function<int(int)> randomBelow_;
     std::function<void(const std::string&)> report_;
     std::string lastProblem_;
-    bool breakdownTold_ = false;
+    bool outputProblemTold_ = false;
 };
 
 } // namespace zimora

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "audio/SoundSink.h"
 
@@ -14,87 +17,140 @@ std::atomic<bool> outputInUse{false};
 // Frames per mixing step: about 12 ms, short enough that an effect follows its click.
 constexpr int kBlockFrames = 512;
 
+// How long closing waits for the audio thread. A device that answers lets it go within a
+// block or two; one that has not answered for this long is not waited for.
+constexpr std::chrono::milliseconds kLongestWaitForTheDevice{1000};
+
 } // namespace
 
+struct AudioOutput::Feed {
+    // Held by the audio thread while it mixes a block; the sources change only under it.
+    // With neither music nor an effect the thread waits for one on `sourceSet` instead of
+    // feeding silence, so that a program that played one click costs nothing afterwards.
+    std::mutex mixing;
+    std::condition_variable_any sourceSet;
+    MusicSource music = nullptr;
+    void* musicContext = nullptr;
+    const std::int16_t* effect = nullptr;
+    std::size_t effectLeft = 0; // samples of the effect still to play
+
+    // `problem` is written once, by the audio thread, before `failed` is set.
+    std::atomic<bool> failed{false};
+    std::string problem;
+
+    std::mutex endMutex;
+    std::condition_variable ended;
+    bool hasEnded = false;
+
+    void Fail(std::string why) {
+        problem = std::move(why);
+        failed.store(true, std::memory_order_release);
+    }
+
+    // Mixes one block; runs with `mixing` held.
+    void Mix(std::int16_t* out, int frames) {
+        const std::size_t samples = std::size_t(frames) * kChannels;
+        if (music != nullptr)
+            music(musicContext, out, frames);
+        else
+            std::fill(out, out + samples, std::int16_t(0));
+
+        const std::size_t mixed = std::min(samples, effectLeft);
+        for (std::size_t i = 0; i < mixed; ++i)
+            out[i] = std::int16_t(std::clamp(out[i] + effect[i], -32768, 32767));
+        effect += mixed;
+        effectLeft -= mixed;
+    }
+
+    void Run(std::stop_token stop) {
+        std::string why;
+        std::unique_ptr<SoundSink> sink = OpenSoundSink(kSampleRate, why);
+        if (sink == nullptr)
+            Fail(why);
+        std::array<std::int16_t, kBlockFrames * kChannels> block;
+        while (sink != nullptr && !stop.stop_requested()) {
+            {
+                std::unique_lock lock(mixing);
+                if (!sourceSet.wait(lock, stop,
+                                    [this] { return music != nullptr || effectLeft > 0; }))
+                    break;
+                Mix(block.data(), kBlockFrames);
+            }
+            if (!sink->Write(block.data(), kBlockFrames)) {
+                Fail("The sound device has stopped: no more music or sound");
+                break;
+            }
+        }
+        sink.reset();
+        {
+            const std::lock_guard lock(endMutex);
+            hasEnded = true;
+        }
+        ended.notify_all();
+    }
+};
+
+AudioOutput::AudioOutput() : feed_(std::make_shared<Feed>()) {}
+
+AudioOutput::~AudioOutput() {
+    if (!feeder_.joinable())
+        return;
+    feeder_.request_stop();
+    bool ended = false;
+    {
+        std::unique_lock lock(feed_->endMutex);
+        ended = feed_->ended.wait_for(lock, kLongestWaitForTheDevice,
+                                      [this] { return feed_->hasEnded; });
+    }
+    // The thread keeps its own share of the feed, and after the stop request it mixes nothing
+    // more, so it touches neither this output nor the sounds its owners free.
+    if (ended)
+        feeder_.join();
+    else
+        feeder_.detach();
+    outputInUse = false;
+}
+
 bool AudioOutput::Open() {
-    if (tried_)
-        return IsOpen();
-    tried_ = true;
+    if (started_)
+        return !Failed();
+    started_ = true;
     if (outputInUse.exchange(true)) {
-        error_ = "The sound output is already open in this program";
+        feed_->Fail("The sound output is already open in this program");
         return false;
     }
-    sink_ = OpenSoundSink(kSampleRate, error_);
-    if (sink_ == nullptr) {
-        outputInUse = false;
-        return false;
-    }
-    feeder_ = std::jthread([this](std::stop_token stop) { Feed(stop); });
+    feeder_ = std::jthread([feed = feed_](std::stop_token stop) { feed->Run(stop); });
     return true;
 }
 
-AudioOutput::AudioOutput() = default;
+bool AudioOutput::Failed() const {
+    return feed_->failed.load(std::memory_order_acquire);
+}
 
-AudioOutput::~AudioOutput() {
-    if (!IsOpen())
-        return;
-    feeder_.request_stop();
-    feeder_.join();
-    sink_.reset();
-    outputInUse = false;
+std::string AudioOutput::Problem() const {
+    return Failed() ? feed_->problem : std::string();
 }
 
 void AudioOutput::SetMusic(MusicSource source, void* context) {
     {
-        const std::lock_guard lock(mixing_);
-        music_ = source;
-        musicContext_ = context;
+        const std::lock_guard lock(feed_->mixing);
+        feed_->music = source;
+        feed_->musicContext = context;
     }
-    sourceSet_.notify_one();
+    feed_->sourceSet.notify_one();
 }
 
 void AudioOutput::PlayEffect(std::span<const std::int16_t> samples) {
     {
-        const std::lock_guard lock(mixing_);
-        effect_ = samples.data();
-        effectLeft_ = samples.size();
+        const std::lock_guard lock(feed_->mixing);
+        feed_->effect = samples.data();
+        feed_->effectLeft = samples.size();
     }
-    sourceSet_.notify_one();
+    feed_->sourceSet.notify_one();
 }
 
 void AudioOutput::StopEffect() {
     PlayEffect({});
-}
-
-void AudioOutput::Feed(std::stop_token stop) {
-    std::array<std::int16_t, kBlockFrames * kChannels> block;
-    while (!stop.stop_requested()) {
-        {
-            std::unique_lock lock(mixing_);
-            if (!sourceSet_.wait(lock, stop,
-                                 [this] { return music_ != nullptr || effectLeft_ > 0; }))
-                return;
-            Mix(block.data(), kBlockFrames);
-        }
-        if (!sink_->Write(block.data(), kBlockFrames)) {
-            brokeDown_ = true;
-            return;
-        }
-    }
-}
-
-void AudioOutput::Mix(std::int16_t* out, int frames) {
-    const std::size_t samples = std::size_t(frames) * kChannels;
-    if (music_ != nullptr)
-        music_(musicContext_, out, frames);
-    else
-        std::fill(out, out + samples, std::int16_t(0));
-
-    const std::size_t mixed = std::min(samples, effectLeft_);
-    for (std::size_t i = 0; i < mixed; ++i)
-        out[i] = std::int16_t(std::clamp(out[i] + effect_[i], -32768, 32767));
-    effect_ += mixed;
-    effectLeft_ -= mixed;
 }
 
 } // namespace zimora

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <span>
 #include <string>
 #include <thread>
 
 namespace zimora {
-
-class SoundSink;
 
 // The program's one audio output: a sound sink (SoundSink.h) fed 16-bit stereo at kSampleRate
 // by a thread of its own. It mixes two sources: the music, which renders each block first, and
@@ -21,11 +16,12 @@ class SoundSink;
 //
 // The device is opened when the first sound is to be played, not before: a player who has
 // switched music and effects off never has one opened, never pays for its audio thread and
-// never sees its errors.
+// never sees its errors. It is opened on the audio thread, because a sound server that has
+// hung keeps a connection waiting for half a minute; nothing the player does waits for it.
 //
-// No sound device is not an error of the program: the output then stays closed, says why in
-// Error(), and everything that plays through it does nothing. A device that could not be
-// opened is not tried again, so a click never waits for a second failure.
+// No sound device is not an error of the program: the output then says why in Problem(), and
+// everything that plays through it does nothing. A device that failed is not tried again, so a
+// click never waits for a second failure.
 class AudioOutput {
   public:
     static constexpr int kSampleRate = 44100;
@@ -35,18 +31,23 @@ class AudioOutput {
     using MusicSource = void (*)(void* context, std::int16_t* out, int frames);
 
     AudioOutput();
+    // Lets the audio thread go. A thread held up in a device that no longer answers is left
+    // behind rather than waited for, so that closing the program never hangs on its sound.
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the device unless it is open or failed to open before. True when it is open.
+    // Starts opening the device unless that was done before. False when the device has failed
+    // (Problem says why) or another output is open.
     bool Open();
-    bool IsOpen() const { return sink_ != nullptr; }
-    // True once the open device has broken down (the sound server went away, the file could
-    // not be written): the output then plays nothing more. Safe to ask from any thread.
-    bool BrokeDown() const { return brokeDown_; }
-    // Why the output is closed after Open failed; empty otherwise.
-    const std::string& Error() const { return error_; }
+    // True from Open until the device fails.
+    bool IsOpen() const { return started_ && !Failed(); }
+    // True once the device could not be opened or has broken down (the sound server went away,
+    // the file could not be written): the output then plays nothing more. Safe to ask from any
+    // thread, and cheap enough for every timer step.
+    bool Failed() const;
+    // Why the output plays nothing, once Failed(); empty before.
+    std::string Problem() const;
 
     // The music that fills each block before the effect is mixed in; null for silence. Returns
     // once the audio thread has left the source set before, so its context may then go.
@@ -59,26 +60,11 @@ class AudioOutput {
     void StopEffect();
 
   private:
-    void Feed(std::stop_token stop);
-    // Mixes one block; runs with mixing_ held.
-    void Mix(std::int16_t* out, int frames);
+    struct Feed;
 
-    std::unique_ptr<SoundSink> sink_;
-    bool tried_ = false;
-    std::string error_;
-
-    // Held by the feeding thread while it mixes a block; the sources change only under it.
-    // With neither music nor an effect the thread waits for one on `sourceSet_` instead of
-    // feeding silence, so that a program that played one click costs nothing afterwards.
-    std::mutex mixing_;
-    std::condition_variable_any sourceSet_;
-    MusicSource music_ = nullptr;
-    void* musicContext_ = nullptr;
-    const std::int16_t* effect_ = nullptr;
-    std::size_t effectLeft_ = 0; // samples of the effect still to play
-    std::atomic<bool> brokeDown_{false};
-
-    // Last, so that it is stopped and joined before anything it uses goes.
+    // Shared with the audio thread, which may outlive the output (see the destructor).
+    std::shared_ptr<Feed> feed_;
+    bool started_ = false;
     std::jthread feeder_;
 };
 

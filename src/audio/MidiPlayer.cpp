@@ -144,10 +144,11 @@ MidiPlayer::~MidiPlayer() {
 
 Status MidiPlayer::Open() {
     Engine& e = *engine_;
+    // Also asked when the synthesizer is ready: a device that has failed since plays nothing.
+    if (!e.output.Open())
+        return Status::Failure(e.output.Problem());
     if (e.synth != nullptr)
         return Success();
-    if (!e.output.Open())
-        return Status::Failure(e.output.Error());
     {
         std::lock_guard lock(e.mutex);
         e.synth = std::make_unique<synth::Synthesizer>();

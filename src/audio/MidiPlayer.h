@@ -40,7 +40,7 @@ class MidiPlayer {
     MidiPlayer& operator=(const MidiPlayer&) = delete;
 
     // Readies the synthesiser on the output: the device without a piece. Cheap after the first
-    // time.
+    // time. Fails with the output's problem once its device has failed.
     Status Open();
     // Opens the MIDI file `path` (a piece open before is closed first), stopped at its start.
     // On failure the player holds no piece.

@@ -146,21 +146,39 @@ TEST_F(GameWindowTest, TheTimerStepsOnlyAsOftenAsTheScreenChanges) {
     EXPECT_EQ(timer->interval(), MainWindow::kTimerInterval) << "resumed at once";
 }
 
-// A sound device that breaks down while the music plays is told on the status line, once,
-// rather than leaving the game silent without a word. Every write to /dev/full fails, as to a
-// full disk.
-TEST_F(GameWindowTest, ASoundDeviceThatBreaksDownIsTold) {
+// A sound device that cannot be opened, or breaks down while the music plays, is told on the
+// status line rather than leaving the game silent without a word; with music off, by the next
+// effect. Every write to /dev/full fails, as to a full disk.
+TEST_F(GameWindowTest, ASoundDeviceThatFailsIsTold) {
+    const struct {
+        const char* driver;
+        const char* settings;
+        QString told;
+    } cases[] = {
+        {"file", "[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nCoolStatus=0\r\n",
+         "The sound device has stopped: no more music or sound"},
+        {"no-such-driver", "[Zimora]\r\nPlayMusic=0\r\nPlaySounds=1\r\nCoolStatus=0\r\n",
+         "No sound device (ZIMORA_AUDIO_DRIVER names no sound driver: \"no-such-driver\")"},
+    };
     const std::string driver = std::getenv("ZIMORA_AUDIO_DRIVER");
-    ::setenv("ZIMORA_AUDIO_DRIVER", "file", 1);
-    ::setenv("ZIMORA_AUDIO_FILE", "/dev/full", 1);
-    Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nCoolStatus=0\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ::setenv("ZIMORA_AUDIO_DRIVER", c.driver, 1);
+        ::setenv("ZIMORA_AUDIO_FILE", "/dev/full", 1);
+        Start(c.settings);
+        window_->Run(Command::NewRandomGame);
+        int freeTile = 1;
+        while (!IsTileFree(State().board.board, State().board.tiles, freeTile, FreeRule::Standard))
+            ++freeTile;
+        for (int i = 0; i < 250 && StatusText() != c.told; ++i) {
+            ClickTile(freeTile);
+            QTest::qWait(20);
+        }
+        EXPECT_EQ(StatusText(), c.told);
+        window_.reset();
+    }
     ::setenv("ZIMORA_AUDIO_DRIVER", driver.c_str(), 1);
     ::unsetenv("ZIMORA_AUDIO_FILE");
-
-    const QString told("The sound device has stopped: no more music or sound");
-    for (int i = 0; i < 250 && StatusText() != told; ++i)
-        QTest::qWait(20);
-    EXPECT_EQ(StatusText(), told);
 }
 
 TEST_F(GameWindowTest, FirstStartInAnEmptyFolderTakesEveryDefault) {

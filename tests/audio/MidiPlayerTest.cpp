@@ -31,7 +31,7 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
     std::vector<std::thread::id> notified;
     {
         AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Error();
+        ASSERT_TRUE(output.Open()) << output.Problem();
         MidiPlayer player(output);
         player.OnComplete([&] { notified.push_back(std::this_thread::get_id()); });
         const Status opened = player.Open(path);
@@ -75,7 +75,7 @@ TEST_F(Music, PauseAndStopHoldThePieceInSilence) {
     std::vector<std::pair<std::uintmax_t, std::uintmax_t>> held; // output written while held
     {
         AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Error();
+        ASSERT_TRUE(output.Open()) << output.Problem();
         MidiPlayer player(output);
         ASSERT_TRUE(player.Open(path));
         ASSERT_TRUE(player.Play());
@@ -123,7 +123,7 @@ TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
     const std::string good = WritePiece("good.mid", MidiBuilder::Scale(4, 120));
     const std::string bad = WritePiece("bad.mid", {'h', 'e', 'l', 'l', 'o'});
     AudioOutput output;
-    ASSERT_TRUE(output.Open()) << output.Error();
+    ASSERT_TRUE(output.Open()) << output.Problem();
     MidiPlayer player(output);
     ASSERT_TRUE(player.Open(good));
     ASSERT_TRUE(player.Play());
@@ -141,8 +141,8 @@ TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
     EXPECT_FALSE(player.Play());
 }
 
-// Without a sound device the music fails once, when it is opened, with a reason; everything
-// the timer runs afterwards is silent and quiet.
+// Without a sound device the output says why, once it has tried; the player then fails to open
+// with that reason, and everything the timer runs afterwards is silent and quiet.
 TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     const std::string piece = WritePiece("piece.mid", MidiBuilder::Scale(4, 120));
     SetVariable("ZIMORA_AUDIO_DRIVER", "no-such-driver");
@@ -152,9 +152,13 @@ TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     bool notified = false;
     player.OnComplete([&] { notified = true; });
 
+    (void)player.Open(piece); // the device is opened on the audio thread
+    ASSERT_TRUE(WaitUntil([&] { return output.Failed(); }));
+    EXPECT_EQ(output.Problem().rfind("No sound device (", 0), 0u) << output.Problem();
+    EXPECT_FALSE(output.IsOpen());
     const Status opened = player.Open(piece);
     ASSERT_FALSE(opened);
-    EXPECT_EQ(opened.error().rfind("No sound device (", 0), 0u) << opened.error();
+    EXPECT_EQ(opened.error(), output.Problem());
     EXPECT_FALSE(player.Play());
     player.PauseOrResume();
     player.SeekToStart();

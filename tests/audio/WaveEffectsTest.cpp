@@ -49,7 +49,7 @@ TEST_F(Effects, AnEffectPlaysItsWaveIntoTheOutput) {
     std::vector<std::int16_t> done;
     {
         AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Error();
+        ASSERT_TRUE(output.Open()) << output.Problem();
         WaveEffects effects(output);
         AddBuiltIn(effects);
         done = Converted("done");
@@ -63,7 +63,7 @@ TEST_F(Effects, ANewEffectCutsOffTheOneStillSounding) {
     std::vector<std::int16_t> done, select;
     {
         AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Error();
+        ASSERT_TRUE(output.Open()) << output.Problem();
         WaveEffects effects(output);
         AddBuiltIn(effects);
         done = Converted("done");
@@ -81,7 +81,7 @@ TEST_F(Effects, NothingSoundsWhileEffectsAreOffOrForAnUnknownName) {
     std::vector<std::int16_t> done, select, noway;
     {
         AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Error();
+        ASSERT_TRUE(output.Open()) << output.Problem();
         WaveEffects effects(output);
         AddBuiltIn(effects);
         done = Converted("done");
@@ -110,16 +110,16 @@ TEST_F(Effects, TheFirstEffectPlayedOpensTheOutputAndNoneDoesWhileEffectsAreOff)
     effects.SetEnabled(false);
     effects.Play("done");
     EXPECT_FALSE(output.IsOpen());
-    EXPECT_TRUE(output.Error().empty());
+    EXPECT_TRUE(output.Problem().empty());
 
     effects.SetEnabled(true);
     effects.Play("done");
-    EXPECT_TRUE(output.IsOpen()) << output.Error();
+    EXPECT_TRUE(output.IsOpen()) << output.Problem();
 }
 
 TEST_F(Effects, BytesThatAreNoWaveAreRefused) {
     AudioOutput output;
-    ASSERT_TRUE(output.Open()) << output.Error();
+    ASSERT_TRUE(output.Open()) << output.Problem();
     WaveEffects effects(output);
     const std::vector<std::uint8_t> wave = ReadBytes(WavePath("done"));
     const std::string text = "RIFF but not a wave at all";

@@ -37,7 +37,7 @@ TEST(WindowsSound, WaveOutPlaysOrSaysWhy) {
     sink.reset();
 
     AudioOutput output;
-    ASSERT_TRUE(output.Open()) << output.Error();
+    ASSERT_TRUE(output.Open()) << output.Problem();
     output.PlayEffect(block);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     output.StopEffect();
