@@ -1,6 +1,7 @@
 #!/bin/bash
 # Measures what the game costs a desktop, on a private X server (Xvfb), and prints the figures:
-#   - CPU time used while idle for 20 s at the welcome panel, in a game, and paused (music off);
+#   - CPU time used while idle for 20 s at the welcome panel, in a game, and paused (music off),
+#     and by a bare Qt window whose only content is a clock that changes once a second;
 #   - resident memory after start-up with a game on screen and music on, the same with music
 #     off, and that of the bare Qt window below;
 #   - the time to the first paint, against a bare Qt 6 window built beside the game, as the
@@ -129,6 +130,14 @@ sleep 3
 bare_rss=$(awk '/^VmRSS:/ { printf "%.1f MB", $2 / 1024 }' "/proc/$gpid/status")
 stop_game
 
+# What a clock that changes once a second costs any Qt program on this machine and X server:
+# the floor under the in-game figure, whose play clock must change as often.
+"$bin/zimora-bare-window" --clock >/dev/null 2>&1 &
+gpid=$!
+sleep 3
+bare_clock=$(idle_cpu)
+stop_game
+
 settings 0 0
 : >"$work/bare" && : >"$work/splash" && : >"$work/main"
 for _ in $(seq "$paint_runs"); do
@@ -145,6 +154,7 @@ main=$(median "$work/main")
 echo "CPU while idle ${idle_seconds} s, welcome panel: $welcome"
 echo "CPU while idle ${idle_seconds} s, in a game:     $game"
 echo "CPU while idle ${idle_seconds} s, paused:        $paused"
+echo "CPU while idle ${idle_seconds} s, bare Qt window with a one-second clock: $bare_clock"
 echo "resident memory, game and music on:     $rss (music off: $quiet_rss; bare Qt window: $bare_rss)"
 awk -v b="$bare" -v s="$splash" -v m="$main" -v n="$paint_runs" 'BEGIN {
   printf "first paint, median of %d starts: bare Qt window %.0f ms; game %.0f ms (%.2fx), main window %.0f ms (%.2fx)\n", n, b, s, s / b, m, m / b }'
