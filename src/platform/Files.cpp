@@ -105,6 +105,27 @@ class Handle {
 // ReadFile and WriteFile move at most this much at a time (their counts are 32 bits wide).
 constexpr DWORD kMaxTransfer = 1u << 30;
 
+// Virus scanners and search indexers open a file that has just been written, or the file it is
+// to replace, for a moment; Windows refuses the rename meanwhile. A rename refused for that
+// reason is tried again for about a second before the write is given up.
+constexpr int kRenameTries = 20;
+constexpr DWORD kRenamePauseMilliseconds = 50;
+
+// False with the last error set as MoveFileExW left it.
+bool RenameOverTarget(const std::wstring& from, const std::wstring& to) {
+    for (int tried = 1;; ++tried) {
+        if (::MoveFileExW(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = ::GetLastError();
+        const bool heldOpen = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                              error == ERROR_LOCK_VIOLATION;
+        if (!heldOpen || tried == kRenameTries)
+            return false;
+        ::Sleep(kRenamePauseMilliseconds);
+    }
+}
+
 } // namespace
 
 std::string ProgramDir() {
@@ -209,8 +230,7 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
         error = ::GetLastError();
     // Write-through: the rename is on the disk when the call returns, as the flush of the
     // folder makes it on Linux.
-    if (error == 0 && !::MoveFileExW(temporary.c_str(), target.c_str(),
-                                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (error == 0 && !RenameOverTarget(temporary, target))
         error = ::GetLastError();
     if (error != 0) {
         ::DeleteFileW(temporary.c_str());

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace zimora::test {
 namespace {
@@ -115,6 +117,37 @@ TEST(WindowsFiles, SetAsideKeepsEarlierCopiesAndLeavesAFileHeldOpen) {
     EXPECT_NE(refused.error().find(path), std::string::npos);
     EXPECT_EQ(*ReadWholeFile(path, 100), "second");
     EXPECT_FALSE(FileExists(path + ".bad3"));
+}
+
+// A virus scanner or an indexer holds the file being replaced open for a moment: the write waits
+// for it. One that holds it for good fails the write and leaves the old copy whole.
+TEST(WindowsFiles, AWriteWaitsForAFileHeldOpenForAMoment) {
+    TempFolder dir;
+    const std::string path = dir.Write("Hallfame.ini", "old");
+    auto hold = [&] {
+        return ::CreateFileW(PathOf(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+
+    const HANDLE briefly = hold();
+    ASSERT_NE(briefly, INVALID_HANDLE_VALUE);
+    std::thread letGo([briefly] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::CloseHandle(briefly);
+    });
+    const Status written = WriteFileAtomically(path, "new");
+    letGo.join();
+    ASSERT_TRUE(written.ok()) << written.error();
+    EXPECT_EQ(*ReadWholeFile(path, 100), "new");
+
+    const HANDLE forGood = hold();
+    ASSERT_NE(forGood, INVALID_HANDLE_VALUE);
+    const Status refused = WriteFileAtomically(path, "newer");
+    ::CloseHandle(forGood);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().find(path), std::string::npos) << refused.error();
+    EXPECT_EQ(*ReadWholeFile(path, 100), "new");
+    EXPECT_FALSE(FileExists(path + ".tmp"));
 }
 
 TEST(WindowsFileLocations, AnInstalledCopyKeepsThePlayersFilesInAppData) {
