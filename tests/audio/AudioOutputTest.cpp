@@ -3,7 +3,9 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "AudioFixtures.h"
@@ -37,12 +39,18 @@ class HungDevice : public DiskAudio {
         ASSERT_GE(reader_, 0);
     }
 
-    // True when a thread of this program sleeps in the kernel until a pipe has room.
-    static bool SomeThreadWaitsToWriteToAPipe() {
+    bool PipeIsFull() const {
+        int waiting = 0;
+        return ::ioctl(reader_, FIONREAD, &waiting) == 0 &&
+               waiting == ::fcntl(reader_, F_GETPIPE_SZ);
+    }
+
+    // True when a thread of this program is inside write(): with the pipe full, it waits there.
+    static bool SomeThreadWaitsInWrite() {
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-            std::string where;
-            std::ifstream(task.path() / "wchan") >> where;
-            if (where.find("pipe_write") != std::string::npos)
+            long call = -1;
+            std::ifstream(task.path() / "syscall") >> call;
+            if (call == SYS_write)
                 return true;
         }
         return false;
@@ -71,7 +79,7 @@ TEST_F(HungDevice, ADeviceThatStopsTakingSoundDoesNotHoldUpClosing) {
         ASSERT_TRUE(output.Open());
         output.PlayEffect(effect_);
         // Four seconds of sound do not fit into the pipe: the output is held up writing.
-        ASSERT_TRUE(WaitUntil(SomeThreadWaitsToWriteToAPipe));
+        ASSERT_TRUE(WaitUntil([&] { return PipeIsFull() && SomeThreadWaitsInWrite(); }));
         EXPECT_FALSE(output.Failed()) << output.Problem();
         output.StopEffect();
     }
