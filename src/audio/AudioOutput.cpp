@@ -71,8 +71,10 @@ struct AudioOutput::Feed {
         while (sink != nullptr && !stop.stop_requested()) {
             {
                 std::unique_lock lock(mixing);
+                // The wait also returns true when a stop is requested while a source is set.
                 if (!sourceSet.wait(lock, stop,
-                                    [this] { return music != nullptr || effectLeft > 0; }))
+                                    [this] { return music != nullptr || effectLeft > 0; }) ||
+                    stop.stop_requested())
                     break;
                 Mix(block.data(), kBlockFrames);
             }
