@@ -391,6 +391,7 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
     FlushFolderOf(path);
     return Success();
 }
+
 Result<std::string> SetAside(const std::string& path) {
     for (int number = 1; number <= kMaxAsideCopies; ++number) {
         const std::string aside = AsideName(path, number);

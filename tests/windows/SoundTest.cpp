@@ -1,24 +1,20 @@
 // waveOut, where Wine or Windows has a device, and the drivers every platform has.
 #include "audio/AudioOutput.h"
 #include "audio/SoundSink.h"
+#include "../audio/AudioFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 #include <vector>
 
 namespace zimora::test {
 namespace {
 
-void SetDriver(const char* driver) {
-    ::_putenv_s("ZIMORA_AUDIO_DRIVER", driver);
-}
-
 // A machine without a sound device must get the reason, not a crash or a hang.
 TEST(WindowsSound, WaveOutPlaysOrSaysWhy) {
-    SetDriver("waveout");
+    SetVariable("ZIMORA_AUDIO_DRIVER", "waveout");
     std::string error;
     std::unique_ptr<SoundSink> sink = OpenSoundSink(AudioOutput::kSampleRate, error);
     if (sink == nullptr) {
@@ -45,12 +41,12 @@ TEST(WindowsSound, WaveOutPlaysOrSaysWhy) {
 
 TEST(WindowsSound, TheLinuxDriversAreNamedAsUnknown) {
     for (const char* driver : {"pulse", "alsa"}) {
-        SetDriver(driver);
+        SetVariable("ZIMORA_AUDIO_DRIVER", driver);
         std::string error;
         EXPECT_EQ(OpenSoundSink(AudioOutput::kSampleRate, error), nullptr);
         EXPECT_NE(error.find(driver), std::string::npos) << error;
     }
-    SetDriver("none");
+    SetVariable("ZIMORA_AUDIO_DRIVER", "none");
     std::string error;
     EXPECT_NE(OpenSoundSink(AudioOutput::kSampleRate, error), nullptr) << error;
 }
