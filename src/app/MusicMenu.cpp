@@ -113,13 +113,31 @@ void MusicMenu::SetMusicClick() {
 }
 
 void MusicMenu::TellOutputProblem() {
-    if (output_.Failed() && !outputProblemTold_) {
+    if (!output_.Failed()) {
+        if (outputProblemTold_)
+            OutputIsBack();
+        return;
+    }
+    if (!outputProblemTold_) {
         outputProblemTold_ = true;
         ReportProblem(output_.Problem());
     }
 }
 
+void MusicMenu::OutputIsBack() {
+    // Should the device fail again, that is told again.
+    outputProblemTold_ = false;
+    lastProblem_.clear();
+    // A piece cut off by the device plays on by itself; one that found no device never loaded.
+    if (playMusic_ && player_->State() == MusicState::Closed)
+        LoadMidiClick(midiNumber_);
+}
+
 void MusicMenu::MusicStep() {
+    // With music on, the player's timer asks for sound even when no effect does, so a device
+    // that failed is tried again from here too.
+    if (playMusic_ && output_.Failed())
+        (void)player_->Open();
     TellOutputProblem();
     player_->Poll();
     if (player_->State() == MusicState::Ended)

@@ -62,16 +62,19 @@ class MusicMenu : public QObject {
     // The toolbar's "Music": pauses the music, or resumes it.
     void SetMusicClick();
     // The timer's check: a piece that has played to its end starts again, or a random one
-    // follows; a sound device that could not be opened or has broken down is told.
+    // follows; a sound device that could not be opened or has broken down is told, and with
+    // music on tried again now and then.
     void MusicStep();
     // Tells, once, why the sound output plays nothing, if it has failed. The device opens on
     // the audio thread, so its failure is found by looking, not returned to whoever opened it.
+    // Once the device works again, the music comes back.
     void TellOutputProblem();
 
     const MidiPlayer& Player() const { return *player_; }
     QAction* Item(int number) const;
 
   private:
+    void OutputIsBack();
     void PieceEnded();
     void PlayRandomPiece();
 

@@ -21,6 +21,15 @@ constexpr int kBlockFrames = 512;
 // block or two; one that has not answered for this long is not waited for.
 constexpr std::chrono::milliseconds kLongestWaitForTheDevice{1000};
 
+// An effect asked for this long before its device opened is no longer played. A sound server
+// that answers opens within a few tens of milliseconds, well inside it.
+constexpr std::chrono::milliseconds kLatestEffect{200};
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kDeviceStopped =
+    "The sound device has stopped: no music or sound until it is back";
+
 } // namespace
 
 struct AudioOutput::Feed {
@@ -33,18 +42,32 @@ struct AudioOutput::Feed {
     void* musicContext = nullptr;
     const std::int16_t* effect = nullptr;
     std::size_t effectLeft = 0; // samples of the effect still to play
+    Clock::time_point effectAskedAt;
 
-    // `problem` is written once, by the audio thread, before `failed` is set.
+    // Set by the audio thread, cleared by it when a later try opens the device.
     std::atomic<bool> failed{false};
+    mutable std::mutex problemMutex;
     std::string problem;
 
+    // When the audio thread ended, under endMutex: a device is tried again a pause after that.
     std::mutex endMutex;
     std::condition_variable ended;
     bool hasEnded = false;
+    Clock::time_point endedAt;
 
     void Fail(std::string why) {
+        const std::lock_guard lock(problemMutex);
         problem = std::move(why);
         failed.store(true, std::memory_order_release);
+    }
+
+    void Opened() {
+        {
+            const std::lock_guard lock(mixing);
+            if (effectLeft > 0 && Clock::now() - effectAskedAt > kLatestEffect)
+                effectLeft = 0;
+        }
+        failed.store(false, std::memory_order_release);
     }
 
     // Mixes one block; runs with `mixing` held.
@@ -63,11 +86,20 @@ struct AudioOutput::Feed {
     }
 
     void Run(std::stop_token stop) {
+        const bool retry = failed.load(std::memory_order_acquire);
         std::string why;
         std::unique_ptr<SoundSink> sink = OpenSoundSink(kSampleRate, why);
-        if (sink == nullptr)
+        std::array<std::int16_t, kBlockFrames * kChannels> block{};
+        // A device tried again must take a block of silence before it counts as back: one that
+        // opens but takes no sound would otherwise seem to come back at every try.
+        if (sink == nullptr) {
             Fail(why);
-        std::array<std::int16_t, kBlockFrames * kChannels> block;
+        } else if (retry && !sink->Write(block.data(), kBlockFrames)) {
+            Fail(kDeviceStopped);
+            sink.reset();
+        } else {
+            Opened();
+        }
         while (sink != nullptr && !stop.stop_requested()) {
             {
                 std::unique_lock lock(mixing);
@@ -79,7 +111,7 @@ struct AudioOutput::Feed {
                 Mix(block.data(), kBlockFrames);
             }
             if (!sink->Write(block.data(), kBlockFrames)) {
-                Fail("The sound device has stopped: no more music or sound");
+                Fail(kDeviceStopped);
                 break;
             }
         }
@@ -87,6 +119,7 @@ struct AudioOutput::Feed {
         {
             const std::lock_guard lock(endMutex);
             hasEnded = true;
+            endedAt = Clock::now();
         }
         ended.notify_all();
     }
@@ -114,15 +147,42 @@ AudioOutput::~AudioOutput() {
 }
 
 bool AudioOutput::Open() {
-    if (started_)
-        return !Failed();
-    started_ = true;
-    if (outputInUse.exchange(true)) {
-        feed_->Fail("The sound output is already open in this program");
-        return false;
+    if (!started_) {
+        started_ = true;
+        if (outputInUse.exchange(true)) {
+            feed_->Fail("The sound output is already open in this program");
+            return false;
+        }
+        StartFeeder();
+        return true;
     }
+    if (!Failed()) {
+        // A device that works again starts its pauses over should it fail once more.
+        retryPause_ = kFirstRetryPause;
+        return true;
+    }
+    RetryWhenDue();
+    return false;
+}
+
+void AudioOutput::StartFeeder() {
     feeder_ = std::jthread([feed = feed_](std::stop_token stop) { feed->Run(stop); });
-    return true;
+}
+
+void AudioOutput::RetryWhenDue() {
+    // An output refused as a second one has no thread, and owns no device to try.
+    if (!feeder_.joinable())
+        return;
+    {
+        // A thread still inside a device that does not answer is left to it.
+        const std::lock_guard lock(feed_->endMutex);
+        if (!feed_->hasEnded || Clock::now() - feed_->endedAt < retryPause_)
+            return;
+        feed_->hasEnded = false;
+    }
+    feeder_.join();
+    retryPause_ = std::min<Clock::duration>(retryPause_ * 2, kLongestRetryPause);
+    StartFeeder();
 }
 
 bool AudioOutput::Failed() const {
@@ -130,6 +190,7 @@ bool AudioOutput::Failed() const {
 }
 
 std::string AudioOutput::Problem() const {
+    const std::lock_guard lock(feed_->problemMutex);
     return Failed() ? feed_->problem : std::string();
 }
 
@@ -147,6 +208,7 @@ void AudioOutput::PlayEffect(std::span<const std::int16_t> samples) {
         const std::lock_guard lock(feed_->mixing);
         feed_->effect = samples.data();
         feed_->effectLeft = samples.size();
+        feed_->effectAskedAt = Clock::now();
     }
     feed_->sourceSet.notify_one();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,10 @@ namespace zimora {
 // hung keeps a connection waiting for half a minute; nothing the player does waits for it.
 //
 // No sound device is not an error of the program: the output then says why in Problem(), and
-// everything that plays through it does nothing. A device that failed is not tried again, so a
-// click never waits for a second failure.
+// everything that plays through it does nothing. A device that failed is tried again when a
+// sound is next asked for, at most once a second at first and less often the longer it stays
+// away, so that sound comes back after the sound server restarts without a device that is
+// missing for good costing anything worth counting.
 class AudioOutput {
   public:
     static constexpr int kSampleRate = 44100;
@@ -37,14 +40,15 @@ class AudioOutput {
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Starts opening the device unless that was done before. False when the device has failed
-    // (Problem says why) or another output is open.
+    // Starts opening the device unless that was done before, or starts opening it again when
+    // it failed and the pause before the next try has passed. False while the device has
+    // failed (Problem says why) and when another output is open.
     bool Open();
-    // True from Open until the device fails.
+    // True from Open until the device fails, and again once a later try has opened it.
     bool IsOpen() const { return started_ && !Failed(); }
     // True once the device could not be opened or has broken down (the sound server went away,
-    // the file could not be written): the output then plays nothing more. Safe to ask from any
-    // thread, and cheap enough for every timer step.
+    // the file could not be written), until a later try opens it: the output plays nothing
+    // meanwhile. Safe to ask from any thread, and cheap enough for every timer step.
     bool Failed() const;
     // Why the output plays nothing, once Failed(); empty before.
     std::string Problem() const;
@@ -55,16 +59,25 @@ class AudioOutput {
 
     // Plays `samples` (interleaved stereo at kSampleRate) from their start, cutting off the
     // effect that is sounding. The caller keeps them alive until StopEffect or the next
-    // PlayEffect returns.
+    // PlayEffect returns. An effect asked for while the device was still opening is dropped
+    // if the device took long: a click heard well after the click misleads more than silence.
     void PlayEffect(std::span<const std::int16_t> samples);
     void StopEffect();
+
+    // The first pause before a failed device is tried again, and the longest it grows to.
+    static constexpr std::chrono::seconds kFirstRetryPause{1};
+    static constexpr std::chrono::seconds kLongestRetryPause{64};
 
   private:
     struct Feed;
 
+    void StartFeeder();
+    void RetryWhenDue();
+
     // Shared with the audio thread, which may outlive the output (see the destructor).
     std::shared_ptr<Feed> feed_;
     bool started_ = false;
+    std::chrono::steady_clock::duration retryPause_ = kFirstRetryPause;
     std::jthread feeder_;
 };
 

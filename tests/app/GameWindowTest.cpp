@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -156,7 +158,7 @@ TEST_F(GameWindowTest, ASoundDeviceThatFailsIsTold) {
         QString told;
     } cases[] = {
         {"file", "[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nCoolStatus=0\r\n",
-         "The sound device has stopped: no more music or sound"},
+         "The sound device has stopped: no music or sound until it is back"},
         {"no-such-driver", "[Zimora]\r\nPlayMusic=0\r\nPlaySounds=1\r\nCoolStatus=0\r\n",
          "No sound device (ZIMORA_AUDIO_DRIVER names no sound driver: \"no-such-driver\")"},
     };
@@ -177,6 +179,38 @@ TEST_F(GameWindowTest, ASoundDeviceThatFailsIsTold) {
         EXPECT_EQ(StatusText(), c.told);
         window_.reset();
     }
+    ::setenv("ZIMORA_AUDIO_DRIVER", driver.c_str(), 1);
+    ::unsetenv("ZIMORA_AUDIO_FILE");
+}
+
+// With music on, a device that was missing is tried again now and then, and once it is there
+// the music plays: here the piece that the player switched on while there was none, which
+// could not load then.
+TEST_F(GameWindowTest, TheMusicComesBackWithItsDevice) {
+    const QString device = installation_.File("device");
+    const std::string driver = std::getenv("ZIMORA_AUDIO_DRIVER");
+    ::setenv("ZIMORA_AUDIO_DRIVER", "file", 1);
+    ::setenv("ZIMORA_AUDIO_FILE", (device + "/sound.raw").toStdString().c_str(), 1);
+    Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nCoolStatus=0\r\n");
+    TickUntil([&] { return StatusText().startsWith("No sound device"); });
+    EXPECT_TRUE(StatusText().startsWith("No sound device")) << StatusText().toStdString();
+    window_->Action("PlayMusic")->trigger();
+    window_->Action("PlayMusic")->trigger();
+    EXPECT_EQ(window_->Music()->Player().State(), MusicState::Closed);
+
+    installation_.MakeFolder("device");
+    const auto musicHeard = [&] {
+        QFile sound(device + "/sound.raw");
+        if (!sound.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray samples = sound.readAll();
+        return std::any_of(samples.begin(), samples.end(), [](char byte) { return byte != 0; });
+    };
+    for (int i = 0; i < 1000 && !musicHeard(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(musicHeard());
+    EXPECT_EQ(window_->Music()->Player().State(), MusicState::Playing);
+    window_.reset();
     ::setenv("ZIMORA_AUDIO_DRIVER", driver.c_str(), 1);
     ::unsetenv("ZIMORA_AUDIO_FILE");
 }
