@@ -360,7 +360,7 @@ Status MainWindow::Init() {
         return static_cast<int>(game_.RandomBelow(static_cast<std::uint32_t>(n)));
     });
     music_->SetRandomMusic(game_.State().Options.RandomMusic);
-    music_->SetProblemReporter([this](const std::string& problem) { game_.ShowStatus(problem); });
+    music_->SetStatusReporter([this](const std::string& text) { game_.ShowStatus(text); });
     if (game_.State().Options.PlayMusic) {
         music_->SetPlayMusic(true);
         music_->CallMusic(game_.State().Options.StartMusic);

@@ -128,6 +128,8 @@ void MusicMenu::OutputIsBack() {
     // Should the device fail again, that is told again.
     outputProblemTold_ = false;
     lastProblem_.clear();
+    if (report_)
+        report_("The sound device is back");
     // A piece cut off by the device plays on by itself; one that found no device never loaded.
     if (playMusic_ && player_->State() == MusicState::Closed)
         LoadMidiClick(midiNumber_);

@@ -40,9 +40,10 @@ class MusicMenu : public QObject {
     void SetRandomSource(std::function<int(int)> randomBelow) {
         randomBelow_ = std::move(randomBelow);
     }
-    // Where a sound problem (no device, a piece that cannot be played) is told.
-    // Each problem is told once, not again while it lasts, so the timer never repeats it.
-    void SetProblemReporter(std::function<void(const std::string&)> report) {
+    // Where a sound problem (no device, a piece that cannot be played) is told, and the device
+    // coming back after one. Each problem is told once, not again while it lasts, so the timer
+    // never repeats it.
+    void SetStatusReporter(std::function<void(const std::string&)> report) {
         report_ = std::move(report);
     }
     // Tells `problem` unless it is the one told last.

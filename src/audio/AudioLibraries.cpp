@@ -61,7 +61,8 @@ Opened<AlsaLibrary> LoadAlsa() {
                 ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_writei) &&
                 ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_recover) &&
                 ZIMORA_BIND(alsa, kAlsaFile, t, snd_pcm_close) &&
-                ZIMORA_BIND(alsa, kAlsaFile, t, snd_strerror);
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_strerror) &&
+                ZIMORA_BIND(alsa, kAlsaFile, t, snd_lib_error_set_handler);
     return opened;
 }
 

@@ -31,6 +31,7 @@ struct AlsaLibrary {
     decltype(&::snd_pcm_recover) snd_pcm_recover;
     decltype(&::snd_pcm_close) snd_pcm_close;
     decltype(&::snd_strerror) snd_strerror;
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler;
 };
 
 // A library's table, opened at the first call. Null when the library cannot be opened or lacks

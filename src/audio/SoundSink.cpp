@@ -263,6 +263,8 @@ std::unique_ptr<SoundSink> OpenPulse(int sampleRate, std::string& why) {
     return std::make_unique<PulseSink>(stream);
 }
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
 std::unique_ptr<SoundSink> OpenAlsa(int sampleRate, std::string& why) {
     const AlsaLibrary* alsa = OpenAlsaLibrary(why);
     if (alsa == nullptr)
@@ -277,6 +279,10 @@ std::unique_ptr<SoundSink> OpenAlsa(int sampleRate, std::string& why) {
     }
     if (error < 0) {
         why = std::string("ALSA: ") + alsa->snd_strerror(error);
+        // libasound prints what it found wrong in its configuration at every failed open. The
+        // reason reaches the player on the status line, and a failed device is tried again
+        // now and then: the complaints are printed the first time, not at every try.
+        alsa->snd_lib_error_set_handler(&IgnoreAlsaMessage);
         return nullptr;
     }
     return std::make_unique<AlsaSink>(device);

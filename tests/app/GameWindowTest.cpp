@@ -210,6 +210,8 @@ TEST_F(GameWindowTest, TheMusicComesBackWithItsDevice) {
         QTest::qWait(20);
     EXPECT_TRUE(musicHeard());
     EXPECT_EQ(window_->Music()->Player().State(), MusicState::Playing);
+    TickUntil([&] { return StatusText() == "The sound device is back"; });
+    EXPECT_EQ(StatusText(), "The sound device is back");
     window_.reset();
     ::setenv("ZIMORA_AUDIO_DRIVER", driver.c_str(), 1);
     ::unsetenv("ZIMORA_AUDIO_FILE");
