@@ -50,7 +50,7 @@ class AudioOutput {
     // the file could not be written), until a later try opens it: the output plays nothing
     // meanwhile. Safe to ask from any thread, and cheap enough for every timer step.
     bool Failed() const;
-    // Why the output plays nothing, once Failed(); empty before.
+    // Why the output plays nothing while Failed(); empty while it works.
     std::string Problem() const;
 
     // The music that fills each block before the effect is mixed in; null for silence. Returns
