@@ -299,7 +299,7 @@ void Game::TimerStep() {
 }
 
 std::uint32_t Game::QuietTime() const {
-    if (s_.GameMode == ModeNone || s_.StatusBounce || s_.StatusPos > 1 || s_.Options.PlayMusic)
+    if (s_.GameMode == ModeNone || s_.StatusBounce || s_.StatusPos > 1)
         return 0;
     if (Current() == nullptr)
         return kQuietForever;

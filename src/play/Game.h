@@ -98,10 +98,11 @@ class Game {
     void NewNumberedGame();
     void TimerStep();
     // How many milliseconds from now timer steps would change nothing on screen unless the
-    // player acts: 0 while something moves (a status message, music to watch, a game with work
-    // of its own at each step); the time until the play clock shows its next second in a
-    // one-player solitaire game; kQuietForever when no game runs and all stands still. The
-    // window may step that much less often.
+    // player acts: 0 while something moves (a status message, a game with work of its own at
+    // each step); the time until the play clock shows its next second in a one-player
+    // solitaire game; kQuietForever when no game runs and all stands still. The window may
+    // step that much less often. Music plays on its own thread: a piece that has ended is
+    // followed at the next step, which at rest comes within a second.
     static constexpr std::uint32_t kQuietForever = 0xffffffffu;
     std::uint32_t QuietTime() const;
     void UpdateCounters();

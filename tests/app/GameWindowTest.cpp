@@ -675,6 +675,33 @@ TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) 
     EXPECT_EQ(StatusText(), "New game started.") << "the same problem is not told again";
 }
 
+// Music plays on its own thread and lets the timer rest as music off does; a piece that has
+// ended is still followed, at the next step.
+TEST_F(GameWindowTest, MusicLetsTheTimerRestAndAPieceThatEndsStartsAgain) {
+    ASSERT_TRUE(QFile::remove(installation_.File("Musics")));
+    installation_.MakeFolder("Musics");
+    // One note of a quarter of a second, at the default tempo of 120 beats a minute.
+    static const char kShortPiece[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
+                                      "MTrk\0\0\0\x0c"
+                                      "\0\x90\x3c\x60"
+                                      "\x30\x80\x3c\x40"
+                                      "\0\xff\x2f\0";
+    installation_.Write("Musics/Short.mid", QByteArray(kShortPiece, sizeof kShortPiece - 1));
+    Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nMidiNumber=1\r\nCoolStatus=0\r\n");
+    const QTimer* timer = window_->findChild<QTimer*>("Timer");
+    const MidiPlayer& player = window_->Music()->Player();
+    ASSERT_EQ(player.State(), MusicState::Playing);
+    bool ended = false;
+    bool playsAgain = false;
+    for (int i = 0; i < 250 && !playsAgain; ++i) {
+        QTest::qWait(20);
+        ended = ended || player.State() == MusicState::Ended;
+        playsAgain = ended && player.State() == MusicState::Playing;
+    }
+    EXPECT_TRUE(playsAgain);
+    EXPECT_EQ(timer->interval(), MainWindow::kRestInterval);
+}
+
 TEST_F(GameWindowTest, RiversStartsFromItsWelcomeButtonAndSlidesAPairOff) {
     Start();
     Ticks(1);
