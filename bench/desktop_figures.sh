@@ -1,7 +1,8 @@
 #!/bin/bash
 # Measures what the game costs a desktop, on a private X server (Xvfb), and prints the figures:
 #   - CPU time used while idle for 20 s at the welcome panel, in a game, and paused (music off),
-#     and by a bare Qt window whose only content is a clock that changes once a second;
+#     in a game with music on (and the UI thread's share of that), and by a bare Qt window
+#     whose only content is a clock that changes once a second;
 #   - resident memory after start-up with a game on screen and music on, the same with music
 #     off, and that of the bare Qt window below;
 #   - the time to the first paint, against a bare Qt 6 window built beside the game, as the
@@ -80,10 +81,11 @@ stop_game() {
   gpid=""
 }
 
-# On-CPU time of every thread of the game, in nanoseconds.
+# On-CPU time of every thread of the game, or of the one task given, in nanoseconds.
 cpu_ns() {
-  local total=0 run _
-  for task in /proc/"$gpid"/task/*; do
+  local total=0 run _ tasks
+  if [ $# -gt 0 ]; then tasks=("$@"); else tasks=(/proc/"$gpid"/task/*); fi
+  for task in "${tasks[@]}"; do
     read -r run _ <"$task/schedstat" 2>/dev/null || continue
     total=$((total + run))
   done
@@ -110,10 +112,23 @@ sleep 3
 paused=$(idle_cpu)
 stop_game
 
+# With music on, the synthesiser renders on the sound thread; the UI thread (whose task
+# number is the process's) should cost no more than with music off.
+ui_thread_cpu() {
+  local ns=$((after_ui - before_ui))
+  awk -v ns=$ns 'BEGIN { printf "%.3f s", ns / 1e9 }'
+}
+
 settings 1 1
 start_game
 sleep 2
 rss=$(awk '/^VmRSS:/ { printf "%.1f MB", $2 / 1024 }' "/proc/$gpid/status")
+xdotool key F2
+sleep 3
+before_ui=$(cpu_ns "/proc/$gpid/task/$gpid")
+music=$(idle_cpu)
+after_ui=$(cpu_ns "/proc/$gpid/task/$gpid")
+music_ui=$(ui_thread_cpu)
 stop_game
 
 # The same with music off: what the synthesiser and its libraries add shows as the difference.
@@ -154,6 +169,7 @@ main=$(median "$work/main")
 echo "CPU while idle ${idle_seconds} s, welcome panel: $welcome"
 echo "CPU while idle ${idle_seconds} s, in a game:     $game"
 echo "CPU while idle ${idle_seconds} s, paused:        $paused"
+echo "CPU while idle ${idle_seconds} s, in a game with music on: $music, of which the UI thread $music_ui"
 echo "CPU while idle ${idle_seconds} s, bare Qt window with a one-second clock: $bare_clock"
 echo "resident memory, game and music on:     $rss (music off: $quiet_rss; bare Qt window: $bare_rss)"
 awk -v b="$bare" -v s="$splash" -v m="$main" -v n="$paint_runs" 'BEGIN {
