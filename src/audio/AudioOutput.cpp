@@ -34,12 +34,14 @@ constexpr const char* kDeviceStopped =
 
 struct AudioOutput::Feed {
     // Held by the audio thread while it mixes a block; the sources change only under it.
-    // With neither music nor an effect the thread waits for one on `sourceSet` instead of
-    // feeding silence, so that a program that played one click costs nothing afterwards.
+    // With neither music that sounds nor an effect the thread waits for one on `sourceSet`
+    // instead of feeding silence, so that a program that played one click, or whose music is
+    // paused, costs nothing meanwhile.
     std::mutex mixing;
     std::condition_variable_any sourceSet;
     MusicSource music = nullptr;
     void* musicContext = nullptr;
+    bool musicAwake = false; // false once the music said it stays silent
     const std::int16_t* effect = nullptr;
     std::size_t effectLeft = 0; // samples of the effect still to play
     Clock::time_point effectAskedAt;
@@ -73,8 +75,8 @@ struct AudioOutput::Feed {
     // Mixes one block; runs with `mixing` held.
     void Mix(std::int16_t* out, int frames) {
         const std::size_t samples = std::size_t(frames) * kChannels;
-        if (music != nullptr)
-            music(musicContext, out, frames);
+        if (musicAwake)
+            musicAwake = music(musicContext, out, frames);
         else
             std::fill(out, out + samples, std::int16_t(0));
 
@@ -104,8 +106,7 @@ struct AudioOutput::Feed {
             {
                 std::unique_lock lock(mixing);
                 // The wait also returns true when a stop is requested while a source is set.
-                if (!sourceSet.wait(lock, stop,
-                                    [this] { return music != nullptr || effectLeft > 0; }) ||
+                if (!sourceSet.wait(lock, stop, [this] { return musicAwake || effectLeft > 0; }) ||
                     stop.stop_requested())
                     break;
                 Mix(block.data(), kBlockFrames);
@@ -199,6 +200,15 @@ void AudioOutput::SetMusic(MusicSource source, void* context) {
         const std::lock_guard lock(feed_->mixing);
         feed_->music = source;
         feed_->musicContext = context;
+        feed_->musicAwake = source != nullptr;
+    }
+    feed_->sourceSet.notify_one();
+}
+
+void AudioOutput::WakeMusic() {
+    {
+        const std::lock_guard lock(feed_->mixing);
+        feed_->musicAwake = feed_->music != nullptr;
     }
     feed_->sourceSet.notify_one();
 }

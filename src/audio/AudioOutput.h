@@ -30,8 +30,10 @@ class AudioOutput {
     static constexpr int kSampleRate = 44100;
     static constexpr int kChannels = 2;
 
-    // Writes `frames` frames of interleaved stereo into `out`; runs on the audio thread.
-    using MusicSource = void (*)(void* context, std::int16_t* out, int frames);
+    // Writes `frames` frames of interleaved stereo into `out`; runs on the audio thread. Returns
+    // false once the music has gone silent and stays so until WakeMusic: the audio thread then
+    // stops asking, and sleeps unless an effect plays.
+    using MusicSource = bool (*)(void* context, std::int16_t* out, int frames);
 
     AudioOutput();
     // Lets the audio thread go. A thread held up in a device that no longer answers is left
@@ -56,6 +58,9 @@ class AudioOutput {
     // The music that fills each block before the effect is mixed in; null for silence. Returns
     // once the audio thread has left the source set before, so its context may then go.
     void SetMusic(MusicSource source, void* context);
+    // The music is about to sound again after its source returned false. Must not be called
+    // with a lock held that the source takes.
+    void WakeMusic();
 
     // Plays `samples` (interleaved stereo at kSampleRate) from their start, cutting off the
     // effect that is sounding. The caller keeps them alive until StopEffect or the next

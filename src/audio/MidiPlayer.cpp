@@ -59,19 +59,20 @@ struct MidiPlayer::Engine {
     bool silent = true;
     std::array<float, 2 * kRenderFrames> scratch{};
 
-    static void Hook(void* self, std::int16_t* out, int frames) {
-        static_cast<Engine*>(self)->Render(out, frames);
+    static bool Hook(void* self, std::int16_t* out, int frames) {
+        return static_cast<Engine*>(self)->Render(out, frames);
     }
 
-    // Runs on the audio thread for every mixing step.
-    void Render(std::int16_t* out, int frames) {
+    // Runs on the audio thread for every mixing step. False once the music has faded out: it
+    // stays silent until the player wakes the output (Play, resume).
+    bool Render(std::int16_t* out, int frames) {
         std::lock_guard lock(mutex);
         const MusicState now = state.load();
         const bool sounding = Sounding(now);
         if (synth == nullptr || (!sounding && gain == 0.0f)) {
             std::fill(out, out + frames * AudioOutput::kChannels, std::int16_t(0));
             MarkSilent();
-            return;
+            return false;
         }
         silent = false;
         const float target = sounding ? 1.0f : 0.0f;
@@ -104,6 +105,7 @@ struct MidiPlayer::Engine {
         }
         if (!sounding && gain == 0.0f)
             MarkSilent();
+        return true;
     }
 
     void MarkSilent() {
@@ -196,18 +198,22 @@ void MidiPlayer::Close() {
 
 Status MidiPlayer::Play() {
     Engine& e = *engine_;
-    std::lock_guard lock(e.mutex);
-    switch (e.state.load()) {
-    case MusicState::Closed:
-        return Status::Failure("No music piece is open");
-    case MusicState::Stopped:
-    case MusicState::Paused:
-        e.state = MusicState::Playing;
-        break;
-    case MusicState::Playing:
-    case MusicState::Ended:
-        break;
+    {
+        std::lock_guard lock(e.mutex);
+        switch (e.state.load()) {
+        case MusicState::Closed:
+            return Status::Failure("No music piece is open");
+        case MusicState::Stopped:
+        case MusicState::Paused:
+            e.state = MusicState::Playing;
+            break;
+        case MusicState::Playing:
+        case MusicState::Ended:
+            return Success();
+        }
     }
+    // Outside the lock: the output's mixing lock is taken before it on the audio thread.
+    e.output.WakeMusic();
     return Success();
 }
 
@@ -220,11 +226,17 @@ void MidiPlayer::Stop() {
 
 void MidiPlayer::PauseOrResume() {
     Engine& e = *engine_;
-    std::lock_guard lock(e.mutex);
-    if (e.state == MusicState::Playing)
-        e.state = MusicState::Paused;
-    else if (e.state == MusicState::Paused)
+    {
+        std::lock_guard lock(e.mutex);
+        if (e.state == MusicState::Playing) {
+            e.state = MusicState::Paused;
+            return;
+        }
+        if (e.state != MusicState::Paused)
+            return;
         e.state = MusicState::Playing;
+    }
+    e.output.WakeMusic();
 }
 
 void MidiPlayer::SeekToStart() {

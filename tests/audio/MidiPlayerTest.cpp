@@ -70,53 +70,50 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
     EXPECT_LT(*high, 32767);
 }
 
-TEST_F(Music, PauseAndStopHoldThePieceInSilence) {
+// A paused or stopped piece fades out and stands still, and the output, with nothing left to
+// play, writes nothing until the piece plays again.
+TEST_F(Music, PauseAndStopHoldThePieceAndLetTheOutputSleep) {
     const std::string path = WritePiece("long.mid", MidiBuilder::Scale(60, 120)); // 30 s
-    std::vector<std::pair<std::uintmax_t, std::uintmax_t>> held; // output written while held
-    {
-        AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Problem();
-        MidiPlayer player(output);
-        ASSERT_TRUE(player.Open(path));
-        ASSERT_TRUE(player.Play());
-        ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
+    AudioOutput output;
+    ASSERT_TRUE(output.Open()) << output.Problem();
+    MidiPlayer player(output);
+    ASSERT_TRUE(player.Open(path));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
 
-        // After the fade-out, the position stands still and the output is silent.
-        auto expectHeld = [&] {
-            ASSERT_TRUE(WaitForOutput(0.2));
-            const long position = player.Position();
-            const std::uintmax_t from = OutputSize();
-            ASSERT_TRUE(WaitForOutput(0.3));
-            held.emplace_back(from, OutputSize());
-            EXPECT_EQ(player.Position(), position);
-        };
+    // The device takes a block every 12 ms: one that took none for 100 ms has nothing to play.
+    const auto outputStandsStill = [&] {
+        const std::uintmax_t size = OutputSize();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return OutputSize() == size;
+    };
+    const auto expectHeld = [&] {
+        ASSERT_TRUE(WaitUntil(outputStandsStill));
+        const long position = player.Position();
+        const std::uintmax_t size = OutputSize();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(OutputSize(), size);
+        EXPECT_EQ(player.Position(), position);
+    };
 
-        player.PauseOrResume();
-        EXPECT_EQ(player.State(), MusicState::Paused);
-        expectHeld();
-        long position = player.Position();
-        player.PauseOrResume();
-        EXPECT_EQ(player.State(), MusicState::Playing);
-        EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
+    player.PauseOrResume();
+    EXPECT_EQ(player.State(), MusicState::Paused);
+    expectHeld();
+    long position = player.Position();
+    player.PauseOrResume();
+    EXPECT_EQ(player.State(), MusicState::Playing);
+    EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
 
-        player.Stop();
-        EXPECT_EQ(player.State(), MusicState::Stopped);
-        player.PauseOrResume(); // resumes only a paused piece
-        EXPECT_EQ(player.State(), MusicState::Stopped);
-        expectHeld();
-        position = player.Position();
-        ASSERT_TRUE(player.Play());
-        EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
-        EXPECT_LT(player.Position(), player.Length());
-    }
-    const std::vector<std::int16_t> out = ReadOutput();
-    ASSERT_EQ(held.size(), 2u);
-    for (const auto& [from, to] : held) {
-        ASSERT_LE(to / 2, out.size());
-        EXPECT_TRUE(std::all_of(out.begin() + long(from / 2), out.begin() + long(to / 2),
-                                [](std::int16_t s) { return s == 0; }));
-    }
-    EXPECT_GT(Rms(out), 100.0);
+    player.Stop();
+    EXPECT_EQ(player.State(), MusicState::Stopped);
+    player.PauseOrResume(); // resumes only a paused piece
+    EXPECT_EQ(player.State(), MusicState::Stopped);
+    expectHeld();
+    position = player.Position();
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(WaitUntil([&] { return player.Position() > position; }));
+    EXPECT_LT(player.Position(), player.Length());
+    EXPECT_GT(Rms(ReadOutput()), 100.0);
 }
 
 TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
