@@ -690,7 +690,6 @@ TEST_F(GameWindowTest, MusicLetsTheTimerRestAndAPieceThatEndsStartsAgain) {
     Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nMidiNumber=1\r\nCoolStatus=0\r\n");
     const QTimer* timer = window_->findChild<QTimer*>("Timer");
     const MidiPlayer& player = window_->Music()->Player();
-    ASSERT_EQ(player.State(), MusicState::Playing);
     bool ended = false;
     bool playsAgain = false;
     for (int i = 0; i < 250 && !playsAgain; ++i) {

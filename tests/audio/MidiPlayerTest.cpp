@@ -81,10 +81,10 @@ TEST_F(Music, PauseAndStopHoldThePieceAndLetTheOutputSleep) {
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
 
-    // The device takes a block every 12 ms: one that took none for 100 ms has nothing to play.
+    // The device takes a block every 12 ms: one that took none for 200 ms has nothing to play.
     const auto outputStandsStill = [&] {
         const std::uintmax_t size = OutputSize();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         return OutputSize() == size;
     };
     const auto expectHeld = [&] {
