@@ -650,8 +650,8 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
 
 // After a step the timer waits as long as the screen would stay the same, up to a second.
 void MainWindow::PaceTimer() {
-    const int interval = static_cast<int>(
-        std::clamp<std::uint32_t>(game_.QuietTime(), kTimerInterval, kRestInterval));
+    const int interval = static_cast<int>(std::clamp<std::uint32_t>(
+        std::min(game_.QuietTime(), music_->QuietTime()), kTimerInterval, kRestInterval));
     // A wait aimed at the next second counts from now. Left to run on, the timer would count it
     // from when this step was due, wake just before the second turns and need another step.
     if (interval > kTimerInterval && timer_.isActive())

@@ -3,6 +3,7 @@
 #include "audio/AudioOutput.h"
 #include "audio/MidiPlayer.h"
 #include "platform/Files.h"
+#include "play/Game.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -144,6 +145,11 @@ void MusicMenu::MusicStep() {
     player_->Poll();
     if (player_->State() == MusicState::Ended)
         PieceEnded();
+}
+
+std::uint32_t MusicMenu::QuietTime() const {
+    const long left = player_->MillisecondsToEnd();
+    return playMusic_ && left >= 0 ? static_cast<std::uint32_t>(left) : Game::kQuietForever;
 }
 
 void MusicMenu::PieceEnded() {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,10 @@ class MusicMenu : public QObject {
     // the audio thread, so its failure is found by looking, not returned to whoever opened it.
     // Once the device works again, the music comes back.
     void TellOutputProblem();
+
+    // How many milliseconds the timer may rest for the music: until the playing piece ends,
+    // so that what follows it starts at once; Game::kQuietForever with no piece playing.
+    std::uint32_t QuietTime() const;
 
     const MidiPlayer& Player() const { return *player_; }
     QAction* Item(int number) const;

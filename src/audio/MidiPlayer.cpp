@@ -54,6 +54,7 @@ struct MidiPlayer::Engine {
     std::unique_ptr<MusicSequencer> sequencer;
     std::atomic<MusicState> state{MusicState::Closed};
     std::atomic<long> position{0};
+    std::atomic<long> millisecondsToEnd{0};
     std::atomic<bool> completed{false};
     float gain = 0.0f;
     bool silent = true;
@@ -97,10 +98,12 @@ struct MidiPlayer::Engine {
         if (now == MusicState::Playing) {
             if (sequencer->Finished()) {
                 position = sequencer->Length();
+                millisecondsToEnd = 0;
                 state = MusicState::Ended;
                 completed = true;
             } else {
                 position = sequencer->Position();
+                millisecondsToEnd = sequencer->MillisecondsToEnd();
             }
         }
         if (!sounding && gain == 0.0f)
@@ -125,6 +128,7 @@ struct MidiPlayer::Engine {
     void Rewind() {
         sequencer->Rewind();
         position = 0;
+        millisecondsToEnd = sequencer->MillisecondsToEnd();
         completed = false;
     }
 
@@ -182,6 +186,7 @@ Status MidiPlayer::Open(const std::string& path) {
     std::lock_guard lock(e.mutex);
     e.sequencer->Load(std::move(piece.value()));
     e.position = 0;
+    e.millisecondsToEnd = e.sequencer->MillisecondsToEnd();
     e.completed = false;
     e.state = MusicState::Stopped;
     return Success();
@@ -254,6 +259,10 @@ long MidiPlayer::Length() const {
 
 long MidiPlayer::Position() const {
     return engine_->position;
+}
+
+long MidiPlayer::MillisecondsToEnd() const {
+    return State() == MusicState::Playing ? engine_->millisecondsToEnd.load() : -1;
 }
 
 MusicState MidiPlayer::State() const {

@@ -62,6 +62,9 @@ class MidiPlayer {
     // Ticks from the start to the end of the open piece; 0 with none open.
     long Length() const;
     long Position() const;
+    // While a piece plays, how long until it ends; -1 in any other state. The game's timer
+    // steps then, to follow the piece at once.
+    long MillisecondsToEnd() const;
     MusicState State() const;
     bool IsOpen() const { return State() != MusicState::Closed; }
 

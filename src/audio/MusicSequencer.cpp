@@ -28,17 +28,42 @@ void MusicSequencer::Rewind() {
     next_ = 0;
     tick_ = 0.0;
     finished_ = !Loaded();
+    framesToEnd_ = Loaded() ? FramesOfWholePiece() : 0.0;
     SetTempo(kDefaultTempo);
 }
 
-void MusicSequencer::SetTempo(std::uint32_t microsecondsPerQuarter) {
+double MusicSequencer::TicksPerFrame(std::uint32_t microsecondsPerQuarter) const {
     // A tempo of 0 would stop time; the slowest the format can say is kept instead.
     const double quarter = std::max<std::uint32_t>(microsecondsPerQuarter, 1) * 1e-6;
-    ticksPerFrame_ = double(piece_.division) / (quarter * synth::Synthesizer::kSampleRate);
+    return double(piece_.division) / (quarter * synth::Synthesizer::kSampleRate);
+}
+
+void MusicSequencer::SetTempo(std::uint32_t microsecondsPerQuarter) {
+    ticksPerFrame_ = TicksPerFrame(microsecondsPerQuarter);
+}
+
+double MusicSequencer::FramesOfWholePiece() const {
+    double frames = 0.0;
+    double ticksPerFrame = TicksPerFrame(kDefaultTempo);
+    long tick = 0;
+    for (const TimedEvent& event : piece_.events) {
+        if (event.status != TimedEvent::kTempoChange || event.tick >= piece_.length)
+            continue;
+        frames += double(event.tick - tick) / ticksPerFrame;
+        tick = event.tick;
+        ticksPerFrame = TicksPerFrame(event.Tempo());
+    }
+    return frames + double(piece_.length - tick) / ticksPerFrame;
 }
 
 long MusicSequencer::Position() const {
     return finished_ ? piece_.length : std::min(long(tick_), piece_.length);
+}
+
+long MusicSequencer::MillisecondsToEnd() const {
+    if (finished_)
+        return 0;
+    return long(std::max(0.0, framesToEnd_) * 1000.0 / synth::Synthesizer::kSampleRate);
 }
 
 void MusicSequencer::SendDueEvents() {
@@ -70,8 +95,10 @@ void MusicSequencer::Render(float* stereo, int frames) {
             }
         }
         synth_.Render(stereo, chunk);
-        if (!finished_)
+        if (!finished_) {
             tick_ += chunk * ticksPerFrame_;
+            framesToEnd_ -= chunk;
+        }
         stereo += 2 * chunk;
         frames -= chunk;
     }

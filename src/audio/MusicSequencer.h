@@ -27,9 +27,14 @@ class MusicSequencer {
     // Ticks from the start; Length() once finished.
     long Position() const;
     long Length() const { return piece_.length; }
+    // How long until the piece's last tick, under its tempo map; 0 once finished.
+    long MillisecondsToEnd() const;
 
   private:
+    double TicksPerFrame(std::uint32_t microsecondsPerQuarter) const;
     void SetTempo(std::uint32_t microsecondsPerQuarter);
+    // The frames the whole piece takes under its tempo map.
+    double FramesOfWholePiece() const;
     // Sends every event due by now, and notes the end of the piece once it is reached.
     void SendDueEvents();
 
@@ -38,6 +43,7 @@ class MusicSequencer {
     std::size_t next_ = 0;
     double tick_ = 0.0;
     double ticksPerFrame_ = 0.0;
+    double framesToEnd_ = 0.0;
     bool finished_ = false;
 };
 

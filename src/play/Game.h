@@ -101,8 +101,8 @@ class Game {
     // player acts: 0 while something moves (a status message, a game with work of its own at
     // each step); the time until the play clock shows its next second in a one-player
     // solitaire game; kQuietForever when no game runs and all stands still. The window may
-    // step that much less often. Music plays on its own thread: a piece that has ended is
-    // followed at the next step, which at rest comes within a second.
+    // step that much less often. Music plays on its own thread and asks for a step only when
+    // its piece ends (MusicMenu::QuietTime).
     static constexpr std::uint32_t kQuietForever = 0xffffffffu;
     std::uint32_t QuietTime() const;
     void UpdateCounters();

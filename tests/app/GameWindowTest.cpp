@@ -675,21 +675,33 @@ TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) 
     EXPECT_EQ(StatusText(), "New game started.") << "the same problem is not told again";
 }
 
-// Music plays on its own thread and lets the timer rest as music off does; a piece that has
-// ended is still followed, at the next step.
-TEST_F(GameWindowTest, MusicLetsTheTimerRestAndAPieceThatEndsStartsAgain) {
+// Music plays on its own thread: the timer rests while a piece plays, and steps when it ends,
+// so that the piece starts again at once.
+TEST_F(GameWindowTest, MusicLetsTheTimerRestUntilThePieceEnds) {
     ASSERT_TRUE(QFile::remove(installation_.File("Musics")));
     installation_.MakeFolder("Musics");
-    // One note of a quarter of a second, at the default tempo of 120 beats a minute.
+    // One note at the default tempo of 120 beats a minute, 96 ticks a beat: ten seconds long,
+    // and a quarter of a second.
+    static const char kLongPiece[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
+                                     "MTrk\0\0\0\x0d"
+                                     "\0\x90\x3c\x60"
+                                     "\x8f\0\x80\x3c\x40"
+                                     "\0\xff\x2f\0";
     static const char kShortPiece[] = "MThd\0\0\0\6\0\0\0\1\0\x60"
                                       "MTrk\0\0\0\x0c"
                                       "\0\x90\x3c\x60"
                                       "\x30\x80\x3c\x40"
                                       "\0\xff\x2f\0";
+    installation_.Write("Musics/Long.mid", QByteArray(kLongPiece, sizeof kLongPiece - 1));
     installation_.Write("Musics/Short.mid", QByteArray(kShortPiece, sizeof kShortPiece - 1));
     Start("[Zimora]\r\nPlayMusic=1\r\nStartMusic=1\r\nMidiNumber=1\r\nCoolStatus=0\r\n");
     const QTimer* timer = window_->findChild<QTimer*>("Timer");
     const MidiPlayer& player = window_->Music()->Player();
+    Ticks(2);
+    EXPECT_EQ(player.State(), MusicState::Playing);
+    EXPECT_EQ(timer->interval(), MainWindow::kRestInterval) << "ten seconds of music to go";
+
+    window_->findChild<QAction*>("Music2")->trigger();
     bool ended = false;
     bool playsAgain = false;
     for (int i = 0; i < 250 && !playsAgain; ++i) {
@@ -698,7 +710,8 @@ TEST_F(GameWindowTest, MusicLetsTheTimerRestAndAPieceThatEndsStartsAgain) {
         playsAgain = ended && player.State() == MusicState::Playing;
     }
     EXPECT_TRUE(playsAgain);
-    EXPECT_EQ(timer->interval(), MainWindow::kRestInterval);
+    Ticks(1);
+    EXPECT_LE(timer->interval(), 250) << "a step when the short piece ends";
 }
 
 TEST_F(GameWindowTest, RiversStartsFromItsWelcomeButtonAndSlidesAPairOff) {

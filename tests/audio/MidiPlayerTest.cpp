@@ -40,14 +40,18 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
         EXPECT_EQ(player.StartPosition(), 0);
         EXPECT_EQ(player.Length(), 2 * 480);
         EXPECT_EQ(player.Position(), 0);
+        EXPECT_EQ(player.MillisecondsToEnd(), -1) << "stopped";
 
         ASSERT_TRUE(player.Play());
+        EXPECT_GT(player.MillisecondsToEnd(), 0);
+        EXPECT_LE(player.MillisecondsToEnd(), 500);
         ASSERT_TRUE(WaitUntil([&] {
             player.Poll();
             return !notified.empty();
         }));
         EXPECT_EQ(player.State(), MusicState::Ended);
         EXPECT_EQ(player.Position(), player.StartPosition() + player.Length());
+        EXPECT_EQ(player.MillisecondsToEnd(), -1);
 
         // What the game does at the end of a piece: back to the start, and play again.
         player.SeekToStart();
