@@ -43,17 +43,19 @@ void MusicSequencer::SetTempo(std::uint32_t microsecondsPerQuarter) {
 }
 
 double MusicSequencer::FramesOfWholePiece() const {
+    const double length = double(piece_.length);
     double frames = 0.0;
     double ticksPerFrame = TicksPerFrame(kDefaultTempo);
-    long tick = 0;
+    double tick = 0.0;
     for (const TimedEvent& event : piece_.events) {
-        if (event.status != TimedEvent::kTempoChange || event.tick >= piece_.length)
+        const double at = double(event.tick);
+        if (event.status != TimedEvent::kTempoChange || at >= length)
             continue;
-        frames += double(event.tick - tick) / ticksPerFrame;
-        tick = event.tick;
+        frames += (at - tick) / ticksPerFrame;
+        tick = at;
         ticksPerFrame = TicksPerFrame(event.Tempo());
     }
-    return frames + double(piece_.length - tick) / ticksPerFrame;
+    return frames + (length - tick) / ticksPerFrame;
 }
 
 long MusicSequencer::Position() const {
