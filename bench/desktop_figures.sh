@@ -43,6 +43,8 @@ xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
+# The number comes a moment before the server takes connections.
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 export ZIMORA_AUDIO_DRIVER=${ZIMORA_AUDIO_DRIVER:-none}
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work/runtime
