@@ -65,7 +65,10 @@ long MusicSequencer::Position() const {
 long MusicSequencer::MillisecondsToEnd() const {
     if (finished_)
         return 0;
-    return long(std::max(0.0, framesToEnd_) * 1000.0 / synth::Synthesizer::kSampleRate);
+    // A hostile file can last for millennia; a day is as good as that, and fits in any long.
+    constexpr double kDay = 24.0 * 60 * 60 * 1000;
+    const double milliseconds = framesToEnd_ * 1000.0 / synth::Synthesizer::kSampleRate;
+    return long(std::clamp(milliseconds, 0.0, kDay));
 }
 
 void MusicSequencer::SendDueEvents() {

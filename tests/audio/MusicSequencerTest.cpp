@@ -89,7 +89,8 @@ TEST(MusicSequencer, PlaysEventsOnTimeUnderTempoChanges) {
 }
 
 // Whatever the file, a piece is refused with a reason or played with finite samples below
-// full scale, and its position never passes its length: the committed fuzzing seeds and
+// full scale, its position never passes its length, and the time to its end stays between
+// nothing and a day: the committed fuzzing seeds and
 // damaged copies of them.
 TEST(MusicSequencer, DamagedAndHostileFilesAreRefusedOrPlayedSafely) {
     std::vector<Bytes> inputs;
@@ -136,6 +137,8 @@ TEST(MusicSequencer, DamagedAndHostileFilesAreRefusedOrPlayedSafely) {
                 return std::isfinite(s) && std::fabs(s) < 1.0f;
             }));
             ASSERT_LE(sequencer.Position(), length);
+            ASSERT_GE(sequencer.MillisecondsToEnd(), 0);
+            ASSERT_LE(sequencer.MillisecondsToEnd(), 24L * 60 * 60 * 1000);
         }
     }
     EXPECT_GT(played, 4);
