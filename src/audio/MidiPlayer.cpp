@@ -64,10 +64,13 @@ struct MidiPlayer::Engine {
         return static_cast<Engine*>(self)->Render(out, frames);
     }
 
-    // Runs on the audio thread for every mixing step. False once the music has faded out: it
-    // stays silent until the player wakes the output (Play, resume).
+    // Runs on the audio thread for every mixing step. False once the music has faded out, or a
+    // piece that ended has died away: it stays silent until the player wakes the output (Play,
+    // resume).
     bool Render(std::int16_t* out, int frames) {
         std::lock_guard lock(mutex);
+        const std::int16_t* const block = out;
+        const int blockFrames = frames;
         const MusicState now = state.load();
         const bool sounding = Sounding(now);
         if (synth == nullptr || (!sounding && gain == 0.0f)) {
@@ -108,7 +111,21 @@ struct MidiPlayer::Engine {
         }
         if (!sounding && gain == 0.0f)
             MarkSilent();
+        // An ended piece rings out until the game starts the next one. Should none follow (its
+        // file has gone), the synthesiser would otherwise go on rendering the room's silence.
+        if (now == MusicState::Ended && DiedAway(block, blockFrames)) {
+            gain = 0.0f;
+            MarkSilent();
+            return false;
+        }
         return true;
+    }
+
+    // True once no voice sounds and the room's tail has fallen below what 16 bits carry.
+    bool DiedAway(const std::int16_t* block, int frames) const {
+        return synth->SoundingVoices() == 0 &&
+               std::all_of(block, block + frames * AudioOutput::kChannels,
+                           [](std::int16_t sample) { return sample == 0; });
     }
 
     void MarkSilent() {

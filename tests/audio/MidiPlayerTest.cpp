@@ -120,6 +120,37 @@ TEST_F(Music, PauseAndStopHoldThePieceAndLetTheOutputSleep) {
     EXPECT_GT(Rms(ReadOutput()), 100.0);
 }
 
+// A piece that has ended and is not played again rings out, and then the output writes nothing.
+TEST_F(Music, AnEndedPieceRingsOutAndThenLetsTheOutputSleep) {
+    const std::string path = WritePiece("short.mid", MidiBuilder::Scale(2, 240)); // 0.5 s
+    AudioOutput output;
+    ASSERT_TRUE(output.Open()) << output.Problem();
+    MidiPlayer player(output);
+    ASSERT_TRUE(player.Open(path));
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(WaitUntil([&] { return player.State() == MusicState::Ended; }));
+    const std::uintmax_t atTheEnd = OutputSize();
+
+    const auto outputStandsStill = [&] {
+        const std::uintmax_t size = OutputSize();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return OutputSize() == size;
+    };
+    ASSERT_TRUE(WaitUntil(outputStandsStill));
+    EXPECT_EQ(player.State(), MusicState::Ended);
+    std::vector<std::int16_t> out = ReadOutput();
+    ASSERT_GT(out.size() * sizeof(std::int16_t), atTheEnd) << "the room's tail was cut off";
+    EXPECT_EQ(out.back(), 0);
+    // The last note's tail is heard after the end, not cut.
+    const std::vector<std::int16_t> tail(out.begin() + std::ptrdiff_t(atTheEnd / 2), out.end());
+    EXPECT_GT(Rms(tail), 1.0);
+
+    // Played again, it sounds again.
+    player.SeekToStart();
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(WaitForOutput(0.25));
+}
+
 TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
     const std::string good = WritePiece("good.mid", MidiBuilder::Scale(4, 120));
     const std::string bad = WritePiece("bad.mid", {'h', 'e', 'l', 'l', 'o'});
