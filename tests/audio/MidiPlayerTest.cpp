@@ -24,6 +24,13 @@ class Music : public DiskAudio {
             sum += double(s) * s;
         return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
     }
+
+    // The device takes a block every 12 ms: one that took none for 200 ms has nothing to play.
+    bool OutputStandsStill() const {
+        const std::uintmax_t size = OutputSize();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return OutputSize() == size;
+    }
 };
 
 TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
@@ -85,14 +92,8 @@ TEST_F(Music, PauseAndStopHoldThePieceAndLetTheOutputSleep) {
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
 
-    // The device takes a block every 12 ms: one that took none for 200 ms has nothing to play.
-    const auto outputStandsStill = [&] {
-        const std::uintmax_t size = OutputSize();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return OutputSize() == size;
-    };
     const auto expectHeld = [&] {
-        ASSERT_TRUE(WaitUntil(outputStandsStill));
+        ASSERT_TRUE(WaitUntil([&] { return OutputStandsStill(); }));
         const long position = player.Position();
         const std::uintmax_t size = OutputSize();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -130,15 +131,9 @@ TEST_F(Music, AnEndedPieceRingsOutAndThenLetsTheOutputSleep) {
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(WaitUntil([&] { return player.State() == MusicState::Ended; }));
     const std::uintmax_t atTheEnd = OutputSize();
-
-    const auto outputStandsStill = [&] {
-        const std::uintmax_t size = OutputSize();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        return OutputSize() == size;
-    };
-    ASSERT_TRUE(WaitUntil(outputStandsStill));
+    ASSERT_TRUE(WaitUntil([&] { return OutputStandsStill(); }));
     EXPECT_EQ(player.State(), MusicState::Ended);
-    std::vector<std::int16_t> out = ReadOutput();
+    const std::vector<std::int16_t> out = ReadOutput();
     ASSERT_GT(out.size() * sizeof(std::int16_t), atTheEnd) << "the room's tail was cut off";
     EXPECT_EQ(out.back(), 0);
     // The last note's tail is heard after the end, not cut.
