@@ -110,7 +110,8 @@ UserEnvironment UserEnvironment::OfProcess() {
 UserEnvironment UserEnvironment::OfProcess() {
     UserEnvironment environment{Variable("HOME"), Variable("XDG_CONFIG_HOME"),
                                 Variable("XDG_DATA_HOME")};
-    if (environment.home.empty()) {
+    // A relative home would move with the working folder, which the game changes to its data.
+    if (environment.home.empty() || environment.home.front() != '/') {
         if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
             environment.home = user->pw_dir;
     }

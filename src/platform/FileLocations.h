@@ -40,8 +40,8 @@ struct UserEnvironment {
     std::string xdgConfigHome;
     std::string xdgDataHome;
 
-    // Read from the process; an unset or empty HOME falls back to the user's entry in the
-    // password database.
+    // Read from the process; an unset, empty or relative HOME falls back to the user's entry
+    // in the password database.
     static UserEnvironment OfProcess();
 #endif
 };

@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <optional>
+
 namespace zimora::test {
 namespace {
 
@@ -86,8 +89,22 @@ TEST(FileLocations, AFolderThatCannotBeMadeIsNamed) {
     EXPECT_NE(made.error().find(prefix.user.home), std::string::npos) << made.error();
 }
 
-TEST(FileLocations, ProcessEnvironmentAlwaysHasAHome) {
-    EXPECT_FALSE(UserEnvironment::OfProcess().home.empty());
+TEST(FileLocations, ProcessEnvironmentAlwaysHasAnAbsoluteHome) {
+    const char* set = std::getenv("HOME");
+    const std::optional<std::string> saved = set ? std::optional<std::string>(set) : std::nullopt;
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        if (home != nullptr)
+            ::setenv("HOME", home, 1);
+        else
+            ::unsetenv("HOME");
+        const std::string found = UserEnvironment::OfProcess().home;
+        EXPECT_TRUE(!found.empty() && found.front() == '/')
+            << "HOME " << (home ? home : "unset") << " gave \"" << found << "\"";
+    }
+    if (saved)
+        ::setenv("HOME", saved->c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }
 
 } // namespace
