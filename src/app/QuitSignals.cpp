@@ -27,7 +27,7 @@ constexpr int kModalStep = 20;
 // A Windows program has no such signals: it is closed through its window.
 void QuitSignals::Catch() {}
 
-QuitSignals::QuitSignals(QWidget& window) : QObject(&window), window_(window) {}
+QuitSignals::QuitSignals() = default;
 
 #else
 
@@ -46,7 +46,7 @@ void OnSignal(int) {
 } // namespace
 
 void QuitSignals::Catch() {
-    if (signalPipe[0] >= 0 || ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    if (signalPipe[0] < 0 && ::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -56,7 +56,7 @@ void QuitSignals::Catch() {
         ::sigaction(signal, &action, nullptr);
 }
 
-QuitSignals::QuitSignals(QWidget& window) : QObject(&window), window_(window) {
+QuitSignals::QuitSignals() {
     if (signalPipe[0] < 0)
         return;
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -70,7 +70,14 @@ QuitSignals::QuitSignals(QWidget& window) : QObject(&window), window_(window) {
 
 #endif
 
+void QuitSignals::CloseOnSignal(QWidget& window) {
+    window_ = &window;
+    if (requested_)
+        QTimer::singleShot(0, this, &QuitSignals::CloseStep);
+}
+
 void QuitSignals::CloseStep() {
+    requested_ = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -79,7 +86,8 @@ void QuitSignals::CloseStep() {
         QTimer::singleShot(kModalStep, this, &QuitSignals::CloseStep);
         return;
     }
-    window_.close();
+    if (window_ != nullptr)
+        window_->close();
 }
 
 } // namespace zimora

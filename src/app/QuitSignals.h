@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QSocketNotifier;
-class QWidget;
 
 namespace zimora {
 
@@ -13,23 +14,28 @@ namespace zimora {
 //
 // The signal handler only writes a byte into a pipe; the work happens on the user-interface
 // thread. Open modal windows are dismissed first (as by Escape), one per pass of the event loop,
-// so that each nested loop has ended before the main window closes.
+// so that each nested loop has ended before the main window closes. That includes a notice or
+// an error shown while the program starts, before its window is up.
 //
 // On Windows nothing is caught: a Windows program is closed through its window.
 class QuitSignals : public QObject {
     Q_OBJECT
   public:
-    // Catches the signals from now on. Call first thing: a signal that arrives before the
-    // window is there waits in the pipe.
+    // Catches the signals from now on. Call first thing: a signal that arrives before anything
+    // listens waits in the pipe.
     static void Catch();
 
-    // Closes `window` on a caught signal, also one caught before this call.
-    explicit QuitSignals(QWidget& window);
+    // Listens from now on, once the application exists.
+    QuitSignals();
+
+    // Closes `window` on a caught signal, also on one caught before this call.
+    void CloseOnSignal(QWidget& window);
 
   private:
     void CloseStep();
 
-    QWidget& window_;
+    QPointer<QWidget> window_;
+    bool requested_ = false;
     QSocketNotifier* notifier_ = nullptr;
 };
 

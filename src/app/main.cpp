@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
 #endif
     zimora::QuitSignals::Catch();
     QApplication application(argc, argv);
+    // Also ends the start-up when it waits on a notice or an error.
+    zimora::QuitSignals quitSignals;
     zimora::InitAppResources();
     zimora::InstallFontSubstitutes();
     // Decoding the built-in pictures, setting up the fonts and loading the image plugins take a
@@ -53,7 +55,7 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     splash.release()->CloseWhenShown(window);
-    zimora::QuitSignals quitSignals(window);
+    quitSignals.CloseOnSignal(window);
 #ifdef __GLIBC__
     // Start-up leaves freed pieces (files read, pictures decoded) scattered through the heap;
     // once the window is up, hand their pages back.
