@@ -21,66 +21,14 @@ bin=$build/bin
 idle_seconds=20
 paint_runs=7
 
-for tool in Xvfb xdotool; do
-  command -v $tool >/dev/null || { echo "$tool is missing (apt-get install xvfb xdotool)" >&2; exit 2; }
-done
-for program in zimora zimora-bare-window zimora-first-paint; do
+for program in zimora-bare-window zimora-first-paint; do
   [ -x "$bin/$program" ] || { echo "$bin/$program is missing; build it first" >&2; exit 2; }
 done
-
-work=$(mktemp -d)
-xpid="" gpid=""
-cleanup() {
-  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-# The number comes a moment before the server takes connections.
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-export ZIMORA_AUDIO_DRIVER=${ZIMORA_AUDIO_DRIVER:-none}
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# A portable copy: the program with the data tree linked beside it.
-copy=$work/zimora
-mkdir "$copy"
-cp "$bin/zimora" "$copy/"
-for name in Layouts Musics Tilesets Backgrounds zimora.rtf whatsnew.rtf orange.jpg; do
-  ln -s "$(realpath "$bin/$name")" "$copy/$name"
-done
+screen=1920x1080
+. scripts/private-desktop.sh
 
 settings() { # PlayMusic StartDirectly
   printf '[Zimora]\nPlayMusic=%s\nStartMusic=1\nStartDirectly=%s\n' "$1" "$2" >"$copy/Zimora.ini"
-}
-
-start_game() {
-  "$copy/zimora" >>"$work/zimora.log" 2>&1 &
-  gpid=$!
-  local window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Zimora 6' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "the game showed no window; see its output:" >&2; cat "$work/zimora.log" >&2; exit 1; }
-  xdotool windowfocus "$window" 2>/dev/null || true
-  xdotool mousemove 1900 1060
-  sleep 3
-}
-
-stop_game() {
-  kill "$gpid" 2>/dev/null || true
-  wait "$gpid" 2>/dev/null || true
-  gpid=""
 }
 
 # On-CPU time of every thread of the game, or of the one task given, in nanoseconds.

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what a desktop finds there: the
-# programs, the data tree, a valid desktop entry and AppStream metadata, and icons of every
-# size. Then starts the installed game on the offscreen platform with a temporary home folder,
+# programs, the data tree, a valid desktop entry and AppStream metadata whose screenshots exist,
+# and icons of every size. Then starts the installed game on the offscreen platform with a temporary home folder,
 # ends it as a desktop session does (SIGTERM) and checks that it kept the player's files in the
 # home folder and left the installation as it was.
 set -eu
 build=$1
+screenshots=$2
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -16,6 +17,11 @@ mkdir "$home"
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{print ($1*256+$2)*65536+$3*256+$4 "x" ($5*256+$6)*65536+$7*256+$8}'
 }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -32,14 +38,23 @@ metainfo=$prefix/share/metainfo/org.example.Zimora.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli refuses $metainfo"; }
-grep -q '<screenshot' "$metainfo" || fail "the metadata names no screenshot"
+
+# The screenshots the metadata names are published from the source tree's screenshot folder
+# (taken by its take.sh); software centres want them at least 620x350.
+names=$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$names" ] || fail "the metadata names no screenshot"
+for name in $names; do
+  shot=$screenshots/$name
+  [ -f "$shot" ] || fail "the metadata names $name, which is not in $screenshots"
+  size=$(png_size "$shot")
+  [ "${size%x*}" -ge 620 ] && [ "${size#*x}" -ge 350 ] || fail "the screenshot $name is only $size"
+done
 grep -q '^Exec=zimora$' "$desktop" || fail "the desktop entry does not start zimora"
 
-# A PNG's width and height are the big-endian words at bytes 16 and 20.
 for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zimora.png
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
-  dimensions=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+  dimensions=$(png_size "$icon")
   [ "$dimensions" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dimensions"
 done
 
