@@ -123,7 +123,7 @@ AboutBox::AboutBox(const QImage* background, QWidget* parent)
     grid->setRowStretch(row, 1);
 
     ok_ = new QPushButton(BuiltinIcon("button_return"), "OK", this);
-    ok_->setObjectName("BitBtn1");
+    ok_->setObjectName("AboutOkButton");
     ok_->setFont(PixelFont("Arial", 13, true));
     ok_->setGeometry(176, 419, 75, 25);
     ok_->setDefault(true);

@@ -5,9 +5,9 @@
 
 namespace zimora {
 
-// Shows a picture held elsewhere (the board image `Game` shows BoardBuffer, the side panel its
-// composed picture) at a fixed size, black where there is none. The board reports mouse moves
-// and button releases in the picture's pixel coordinates.
+// Shows a picture held elsewhere (the game's board image, the side panel's composed picture)
+// at a fixed size, black where there is none. The board reports mouse moves and button
+// releases in the picture's pixel coordinates.
 //
 // The zoom scales the picture smoothly for large screens; positions are always given and
 // reported in picture pixels, so the games play the same at every zoom.

@@ -87,7 +87,7 @@ EditorPanel::EditorPanel(QWidget* parent)
 
     row->addWidget(Caption("Tiles left", this));
     tilesLeft_ = new QLabel(this);
-    tilesLeft_->setObjectName("Label40");
+    tilesLeft_->setObjectName("EditorTilesLeft");
     tilesLeft_->setFont(PixelFont("Times New Roman", 15, true));
     tilesLeft_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     tilesLeft_->setAlignment(Qt::AlignCenter);

@@ -41,7 +41,7 @@ void HallOfFamePage::FillChooser() {
     filling_ = false;
 }
 
-void HallOfFamePage::GenerateList(int column) {
+void HallOfFamePage::FillScoreList(int column) {
     const GameState& state = game_.State();
     filling_ = true;
     form_.LayoutComboBox()->setCurrentIndex(ChooserItem(column, state.Layouts.LayoutCount()));
@@ -73,8 +73,8 @@ void HallOfFamePage::GenerateList(int column) {
 
 void HallOfFamePage::Prepare() {
     const GameState& state = game_.State();
-    GenerateList(state.ScoreColumn);
-    form_.HallEdit1()->setText(QString::fromStdString(state.Options.CurrentPlayer1));
+    FillScoreList(state.ScoreColumn);
+    form_.HallEdit1()->setText(QString::fromStdString(state.Options.PlayerName));
     const bool entry = state.NameEntryMode;
     form_.LayoutComboBox()->setVisible(!entry);
     form_.ResetButton()->setVisible(!entry);
@@ -86,7 +86,7 @@ void HallOfFamePage::Prepare() {
         form_.HallLabel1()->setText(
             QStringLiteral("You reached rank #%1, %2 ! Your score : %3")
                 .arg(state.ReachedRank)
-                .arg(QString::fromStdString(state.Options.CurrentPlayer1))
+                .arg(QString::fromStdString(state.Options.PlayerName))
                 .arg(QString::fromStdString(ScoreText(state.ScoreColumn, reached.Result()))));
         form_.HallEdit1()->setFocus();
     }
@@ -95,12 +95,12 @@ void HallOfFamePage::Prepare() {
 void HallOfFamePage::LayoutComboBoxChange(int item) {
     if (filling_ || item < 0)
         return;
-    GenerateList(ChooserColumn(item, game_.State().Layouts.LayoutCount()));
+    FillScoreList(ChooserColumn(item, game_.State().Layouts.LayoutCount()));
 }
 
 void HallOfFamePage::SetHallOfFameName(const QString& text) {
     game_.SetHallOfFameName(text.toStdString());
-    GenerateList(game_.State().ScoreColumn);
+    FillScoreList(game_.State().ScoreColumn);
 }
 
 void HallOfFamePage::ResetHighScores() {
@@ -109,7 +109,7 @@ void HallOfFamePage::ResetHighScores() {
         return;
     const int column = ChooserColumn(item, game_.State().Layouts.LayoutCount());
     game_.ResetHighScores(column);
-    GenerateList(column);
+    FillScoreList(column);
 }
 
 } // namespace zimora

@@ -22,7 +22,7 @@ class HallOfFamePage : public QObject {
     // box, and name entry or browsing.
     void Prepare();
     // Shows the ten entries of `column` and selects its table in the chooser.
-    void GenerateList(int column);
+    void FillScoreList(int column);
 
   private:
     void LayoutComboBoxChange(int item);

@@ -117,7 +117,7 @@ void PicturePanel::paintEvent(QPaintEvent* event) {
 }
 
 TileTableView::TileTableView(QWidget* parent) : QWidget(parent) {
-    setObjectName("Pai");
+    setObjectName("TileTable");
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -137,7 +137,7 @@ void TileTableView::paintEvent(QPaintEvent*) {
         if (sheet_ == nullptr || sheet_->isNull())
             continue;
         for (int picture = row.first; picture <= row.last; ++picture) {
-            const QPoint tile = SheetOrigin(PictureCell[picture]);
+            const QPoint tile = SheetOrigin(kPictureCells[picture]);
             const QRect source(tile.x() + 6, tile.y() + 1, kFaceWidth, kFaceHeight);
             const QPoint target(row.left + 45 * (picture - row.first), row.top);
             painter.drawImage(target, *sheet_, source);

@@ -34,7 +34,8 @@ class PicturePanel : public QFrame {
     const QImage* picture_ = nullptr;
 };
 
-// The drawing surface `Pai`: every face of the tileset in use, by family, with captions.
+// The tile table page's drawing surface: every face of the tileset in use, by family, with
+// captions.
 class TileTableView : public QWidget {
     Q_OBJECT
   public:

@@ -70,7 +70,7 @@ LayoutChooser::LayoutChooser(std::vector<Entry> entries, const QImage& backgroun
     fullName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     play_ = new QPushButton("Play this layout", this);
-    play_->setObjectName("BitBtn1");
+    play_->setObjectName("ChooserPlayButton");
     play_->setDefault(true);
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("BitBtn2");

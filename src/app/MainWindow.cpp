@@ -130,7 +130,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName("VO");
+    bar->setObjectName("MainMenu");
     bar->setFont(PixelFont("Arial", 12));
 
     highlightGroup_ = new QActionGroup(this);
@@ -210,8 +210,8 @@ void MainWindow::BuildCentre() {
     boardImage_->setObjectName("Game");
     boardImage_->SetImage(&renderer_.BoardBuffer());
     sidePanelImage_ = new BoardWidget(QSize(kHofWidth, kBoardHeight), centre);
-    sidePanelImage_->setObjectName("HofBox");
-    sidePanelImage_->SetImage(&sidePanel_.SaveHof());
+    sidePanelImage_->setObjectName("SidePanel");
+    sidePanelImage_->SetImage(&sidePanel_.Image());
     row->addWidget(boardImage_);
     row->addWidget(sidePanelImage_);
     row->addStretch();
@@ -238,7 +238,7 @@ void MainWindow::BuildCentre() {
     statusBar_ = new StatusLineWidget(centre);
     column->addWidget(statusBar_);
     connect(statusBar_, &StatusLineWidget::MovesCaptionClicked, this, [this] {
-        game_.ToggleOption(&GameOptions::Moves);
+        game_.ToggleOption(&GameOptions::ShowMovesLeft);
         SyncMenuChecks();
     });
     connect(statusBar_, &StatusLineWidget::TimeCaptionClicked, this, [this] {
@@ -342,7 +342,7 @@ Status MainWindow::Init() {
     BuildMenus();
     BuildCentre();
 
-    if (stored.Res800)
+    if (stored.SwitchTo800x600)
         display_.SwitchTo800x600();
 
     if (area.width() > 799)
@@ -421,8 +421,8 @@ void MainWindow::PlaceWindow(int screenWidth, int screenHeight, const GameOption
         return;
     }
     if (screenWidth == 640) {
-        if (game_.State().Options.ShowHallFame)
-            game_.ToggleOption(&GameOptions::ShowHallFame);
+        if (game_.State().Options.SidePanelVisible)
+            game_.ToggleOption(&GameOptions::SidePanelVisible);
         if (game_.State().Options.ShowToolbar)
             game_.ToggleOption(&GameOptions::ShowToolbar);
         move(0, 0);
@@ -454,14 +454,14 @@ void MainWindow::ApplyLook() {
     else
         unsetCursor();
     tools_->SetCoolBackground(o.CoolToolbar);
-    tools_->SetFlatButtons(o.FlatButtons);
+    tools_->SetFlatButtons(o.CoolButtons);
     tools_->setVisible(o.ShowToolbar && !editing_);
     if (editing_ || editorPanel_ != nullptr) {
         EditingPanel().SetCoolBackground(o.CoolToolbar);
         EditingPanel().setVisible(o.ShowToolbar && editing_);
     }
-    statusBar_->setVisible(o.ShowTitle);
-    sidePanelImage_->setVisible(o.ShowHallFame);
+    statusBar_->setVisible(o.ShowStatusBar);
+    sidePanelImage_->setVisible(o.SidePanelVisible);
     UpdateWindowSize();
 }
 
@@ -475,9 +475,9 @@ void MainWindow::UpdateWindowSize() {
     welcome_->SetZoom(zoom);
     welcome_->move((boardImage_->width() - welcome_->width()) / 2,
                    (boardImage_->height() - welcome_->height()) / 2);
-    const int width = boardImage_->width() + (o.ShowHallFame ? sidePanelImage_->width() : 0);
+    const int width = boardImage_->width() + (o.SidePanelVisible ? sidePanelImage_->width() : 0);
     const int height = boardImage_->height() + (o.ShowToolbar ? ToolBar::kHeight : 0) +
-                       (o.ShowTitle ? StatusLineWidget::kHeight : 0);
+                       (o.ShowStatusBar ? StatusLineWidget::kHeight : 0);
     centralWidget()->setFixedSize(width, height);
     setFixedSize(width, height + menuBar()->sizeHint().height());
 }
@@ -490,9 +490,9 @@ double MainWindow::ZoomFactor() const {
     const QRect area = screen->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     const int bars = menuBar()->sizeHint().height() + (o.ShowToolbar ? ToolBar::kHeight : 0) +
-                     (o.ShowTitle ? StatusLineWidget::kHeight : 0);
+                     (o.ShowStatusBar ? StatusLineWidget::kHeight : 0);
     const double across =
-        double(area.width() - frame.width()) / (kBoardWidth + (o.ShowHallFame ? kHofWidth : 0));
+        double(area.width() - frame.width()) / (kBoardWidth + (o.SidePanelVisible ? kHofWidth : 0));
     const double down = double(area.height() - frame.height() - bars) / kBoardHeight;
     // Below half size the tiles could no longer be told apart.
     return std::max(0.5, std::min(across, down));
@@ -1096,7 +1096,7 @@ void MainWindow::ReportError(std::string_view text) {
 void MainWindow::ShowHelp(HelpPage page) {
     const GameState& state = game_.State();
     HelpWindow& help = Help();
-    help.SetOptions(QString::fromStdString(state.Options.CurrentPlayer1), state.Options.RandomSeed);
+    help.SetOptions(QString::fromStdString(state.Options.PlayerName), state.Options.RandomSeed);
     help.SelectPage(page);
     help.SetTileSheet(&pictures_.TileSheet());
     hallPage_->Prepare();

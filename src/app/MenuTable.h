@@ -114,7 +114,7 @@ inline constexpr MenuEntry kPlay[] = {
     Separator(),
     Item("Pause1", "&Pause", "F12", C::Pause),
     Item("Shuffle1", "Shu&ffle", "Ctrl+S", C::Shuffle),
-    Item("Stoppe", "&Stop", "Ctrl+X", C::Stop),
+    Item("Stop1", "&Stop", "Ctrl+X", C::Stop),
     Item("Restart1", "&Restart", "Ctrl+R", C::Restart),
     Item("ShowSolution", "Show a s&olution", "", C::ShowSolution),
     Separator(),
@@ -130,14 +130,14 @@ inline constexpr MenuEntry kView[] = {
     Toggle(&O::CoolMenu),
     Toggle(&O::CoolMouse),
     Toggle(&O::CoolToolbar),
-    Toggle(&O::FlatButtons),
+    Toggle(&O::CoolButtons),
     Toggle(&O::CoolStatus),
     Separator(),
     Toggle(&O::ShowTime),
-    Toggle(&O::Moves),
+    Toggle(&O::ShowMovesLeft),
     Separator(),
-    Toggle(&O::ShowHallFame),
-    Toggle(&O::ShowTitle),
+    Toggle(&O::SidePanelVisible),
+    Toggle(&O::ShowStatusBar),
     Toggle(&O::ShowGirls),
     Toggle(&O::ShowToolbar),
     Separator(),
@@ -162,12 +162,12 @@ inline constexpr MenuEntry kHighlight[] = {
 
 inline constexpr MenuEntry kConfiguration[] = {
     Toggle(&O::Winnable),
-    Toggle(&O::Shuffable),
+    Toggle(&O::WinnableShuffles),
     Separator(),
-    Toggle(&O::EnableHall),
+    Toggle(&O::TrackHallOfFameTime),
     Toggle(&O::Shadows),
     Toggle(&O::StartupGame),
-    Toggle(&O::Res800),
+    Toggle(&O::SwitchTo800x600),
     Separator(),
     Toggle(&O::Animate),
     Toggle(&O::AnimateTileRivers),
@@ -224,7 +224,7 @@ inline constexpr MenuEntry kHelp[] = {
 
 } // namespace menu_table
 
-// The main menu VO, menus in order from the left.
+// The main menu bar, menus in order from the left.
 inline constexpr std::array<MenuDefinition, 10> kMainMenu{{
     {"NewMenu", "New", menu_table::kNew},
     {"PlayMenu", "&Play", menu_table::kPlay},

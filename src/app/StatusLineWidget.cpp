@@ -66,7 +66,7 @@ void CaptionPanel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
-    setObjectName("LigneStatus");
+    setObjectName("StatusLine");
     setFixedHeight(kHeight);
     // The line sits on the window's black ground; it keeps the desktop's own colours.
     setAutoFillBackground(true);

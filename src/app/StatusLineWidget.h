@@ -38,7 +38,7 @@ class StatusField : public QFrame {
     int margin_;
 };
 
-// The status line `LigneStatus` under the board: "Tiles", "Moves left", "Time" and "Status",
+// The status line under the board: "Tiles", "Moves left", "Time" and "Status",
 // each a caption panel beside its value, the status text filling the rest.
 class StatusLineWidget : public QWidget {
     Q_OBJECT
@@ -61,7 +61,7 @@ class StatusLineWidget : public QWidget {
     CaptionPanel* TimePanel() const { return timePanel_; }
 
   signals:
-    // A click on "Moves left" (NStatus) or on "Time" (ShowTimeClick).
+    // A click on the "Moves left" or the "Time" caption: the window hides or shows that field.
     void MovesCaptionClicked();
     void TimeCaptionClicked();
 

@@ -24,7 +24,7 @@ inline constexpr std::array<const char*, 5> kWelcomeGroups{"Mah-Jongg Tile-Match
                                                            "Mah-Jongg Clicks", ""};
 
 inline constexpr std::array<WelcomeButtonEntry, 9> kWelcomeButtons{{
-    {"BitBtn1", 0, "Classic", Command::NewRandomGame},
+    {"ClassicButton", 0, "Classic", Command::NewRandomGame},
     {"TwoPlayersButton", 0, "Two Players", Command::TwoPlayers},
     {"RiversEasyButton", 1, "Easy (84 tiles)", Command::RiversEasy},
     {"RiversHardButton", 1, "Hard (144 tiles)", Command::RiversHard},

@@ -142,7 +142,7 @@ void LayoutEditor::PlaceLayout() {
     s.board.TilesLeft = tile;
 }
 
-Position LayoutEditor::WhatAdd(int px, int py) const {
+Position LayoutEditor::PlacementAt(int px, int py) const {
     const Board& board = game_.State().board.board;
     Position found{};
     for (int z = 1; z <= kLayers; ++z)
@@ -177,7 +177,7 @@ void LayoutEditor::MouseMove(int px, int py) {
 // would fill none. Only the old and the new marker areas are drawn again.
 void LayoutEditor::PointAt(int px, int py) {
     GameState& s = game_.MutableState();
-    const Position p = WhatAdd(px, py);
+    const Position p = PlacementAt(px, py);
     if (p.z == 0) {
         s.EditorCursor = kNoCursor;
         if (!cursorRect_.IsWholeBoard())
@@ -208,7 +208,7 @@ void LayoutEditor::Place(int px, int py) {
     GameState& s = game_.MutableState();
     if (tilesToPlace_ <= 0)
         return;
-    const Position p = WhatAdd(px, py);
+    const Position p = PlacementAt(px, py);
     if (p.z == 0 || !BlockEmpty(s.board.board, p.x, p.y, p.z))
         return;
     int tile = 1;

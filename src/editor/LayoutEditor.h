@@ -72,7 +72,7 @@ class LayoutEditor final : public GameVariant {
     // The position a left click at (px, py) would fill: the highest layer offering a position
     // that rests on something under the pointer, then the leftmost column, then the lowest row.
     // (0, 0, 0) when none.
-    Position WhatAdd(int px, int py) const;
+    Position PlacementAt(int px, int py) const;
     int TilesToPlace() const { return tilesToPlace_; }
     const std::string& LayoutName() const { return name_; }
     // The file "Save" writes without asking; empty when it asks for a name.

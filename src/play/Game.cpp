@@ -324,7 +324,7 @@ void Game::UpdateCounters() {
     SetField(s_.TilesLeftLine, Decimal(s_.board.TilesLeft, buffer));
     const bool movesShown = played && variant->ShowsMovesLeft();
     SetField(s_.MovesLeftLine,
-             s_.Options.Moves && movesShown ? Decimal(s_.scan.MoveCount, buffer) : "");
+             s_.Options.ShowMovesLeft && movesShown ? Decimal(s_.scan.MoveCount, buffer) : "");
     const bool timeShown = played && variant->ClockRuns() && variant->ShowsTime();
     SetField(s_.TimeLine, s_.Options.ShowTime && timeShown
                               ? TimeText(s_.ElapsedSeconds + s_.MalusSeconds, buffer)
@@ -477,13 +477,13 @@ void Game::GameOver() {
     std::string message = "Congratulations !! You WON !";
     EnterMode(ModeGameOver);
     s_.ResumeMode = ModeGameOver;
-    if (s_.Options.EnableHall) {
+    if (s_.Options.TrackHallOfFameTime) {
         const std::int32_t total = s_.ElapsedSeconds + s_.MalusSeconds;
         message = variant != nullptr ? variant->ResultMessage(total) : message;
         const bool layoutOnTrial = s_.LayoutOnTrial && s_.ScoreColumn < kFirstGameColumn;
         if (!layoutOnTrial && s_.Scores.Qualifies(s_.ScoreColumn, total)) {
-            const int rank = s_.Scores.AddHall(s_.ScoreColumn, total, s_.MalusSeconds,
-                                               s_.Options.CurrentPlayer1);
+            const int rank =
+                s_.Scores.AddHall(s_.ScoreColumn, total, s_.MalusSeconds, s_.Options.PlayerName);
             if (rank > 0) {
                 s_.ReachedRank = rank;
                 view_.ShowSidePanel();
@@ -528,14 +528,14 @@ void Game::ToggleOption(bool GameOptions::*option) {
     o.*option = !(o.*option);
     if (option == &GameOptions::ShowTime && !o.ShowTime)
         SetField(s_.TimeLine, "");
-    else if (option == &GameOptions::Moves && !o.Moves)
+    else if (option == &GameOptions::ShowMovesLeft && !o.ShowMovesLeft)
         SetField(s_.MovesLeftLine, "");
     else if (option == &GameOptions::ShowCurrentTile || option == &GameOptions::ShowGirls)
         view_.ShowSidePanel();
     else if (option == &GameOptions::Shadows)
         FullRedraw();
-    else if (option == &GameOptions::ShowHallFame) {
-        if (o.ShowHallFame) {
+    else if (option == &GameOptions::SidePanelVisible) {
+        if (o.SidePanelVisible) {
             view_.ShowSidePanel();
             s_.PanelRefreshPending = true;
         }
@@ -740,7 +740,7 @@ void Game::Shuffle() {
         return;
     s_.HintTile1 = s_.HintTile2 = 0;
     s_.FirstSelected = s_.SecondSelected = 0;
-    if (s_.Options.Shuffable) {
+    if (s_.Options.WinnableShuffles) {
         const bool animate = s_.Options.Animate;
         Animation animation(view_, animate && !s_.PlayingNumberedGame, false, animate);
         ShuffleBoard(s_.board, s_.Random, clock_, &animation);
@@ -874,9 +874,9 @@ void Game::OpenHelp(HelpPage page) {
 }
 
 void Game::SetHallOfFameName(std::string_view text) {
-    if (text != s_.Options.CurrentPlayer1) {
-        s_.Options.CurrentPlayer1 = text.empty() ? std::string("-") : std::string(text);
-        s_.Scores.SetName(s_.ScoreColumn, s_.ReachedRank, s_.Options.CurrentPlayer1);
+    if (text != s_.Options.PlayerName) {
+        s_.Options.PlayerName = text.empty() ? std::string("-") : std::string(text);
+        s_.Scores.SetName(s_.ScoreColumn, s_.ReachedRank, s_.Options.PlayerName);
     }
     view_.ShowSidePanel();
 }

@@ -169,7 +169,7 @@ class Game {
     // nothing in the two-player game.
     void OpenHelp(HelpPage page);
     // The player name of the Options page; the random seed typed there.
-    void SetPlayerName(std::string_view name) { s_.Options.CurrentPlayer1 = std::string(name); }
+    void SetPlayerName(std::string_view name) { s_.Options.PlayerName = std::string(name); }
     void SetRandomSeed(std::int32_t seed) { s_.Options.RandomSeed = seed; }
     // The name box of the Hall of Fame page changed: the player name and the new entry follow.
     void SetHallOfFameName(std::string_view text);

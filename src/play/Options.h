@@ -28,22 +28,22 @@ inline constexpr std::array<std::int32_t, 4> kZoomChoices{100, 150, 200, kZoomFi
 struct GameOptions {
     std::int32_t Highlight = HighlightGreen;
     bool Invert = false;
-    bool Moves = true;
+    bool ShowMovesLeft = true;
     bool PlayMusic = true;
     bool PlaySounds = true;
-    std::string CurrentPlayer1 = "Player1";
+    std::string PlayerName = "Player1";
     std::int32_t Background = 4;
     std::int32_t LayoutNumber = -1; // the layout to load at start-up; -1 selects "Traditional"
     std::int32_t MidiNumber = -1;   // the piece to play at start-up; -1 selects "Night"
     std::int32_t Tileset = 3;
-    bool Res800 = false;
+    bool SwitchTo800x600 = false;
     std::string LastLoadedTileset;
     std::string LastLoadedBackground;
     bool StartupGame = false;
     bool StartMusic = true;
-    bool ShowHallFame = true;
+    bool SidePanelVisible = true;
     bool ShowToolbar = true;
-    bool ShowTitle = true;
+    bool ShowStatusBar = true;
     bool ShowGirls = true;
     bool CoolMenu = true;
     bool CoolMouse = true;
@@ -51,12 +51,12 @@ struct GameOptions {
     bool CoolToolbar = true;
     bool AnimateTileRivers = true;
     bool ShowTime = true;
-    bool FlatButtons = true;
-    bool EnableHall = true;
+    bool CoolButtons = true;
+    bool TrackHallOfFameTime = true;
     bool Shadows = true;
     bool Vertical = false;
     bool Winnable = false;
-    bool Shuffable = true;
+    bool WinnableShuffles = true;
     bool Animate = false;
     bool AnimateClicks = true;
     bool ShowCurrentTile = false;
@@ -114,37 +114,40 @@ inline constexpr std::array<OptionKey, 44> kOptionTable = [] {
     return std::array<OptionKey, 44>{{
         Number("Highlight", &O::Highlight),
         Flag("Invert", &O::Invert, "Invert", "&Invert selection"),
-        Flag("ShowMoves", &O::Moves, "Moves", "Show &Moves Left", "Ctrl+M"),
+        Flag("ShowMoves", &O::ShowMovesLeft, "ShowMovesLeft", "Show &Moves Left", "Ctrl+M"),
         Flag("PlayMusic", &O::PlayMusic, "PlayMusic", "Play music"),
         Flag("PlaySounds", &O::PlaySounds, "PlaySounds", "Play sound effects"),
-        Text("CurrentPlayer1", &O::CurrentPlayer1),
+        Text("CurrentPlayer1", &O::PlayerName),
         Number("Background", &O::Background),
         Number("BoardNumber", &O::LayoutNumber),
         Number("MidiNumber", &O::MidiNumber),
         Number("Tileset", &O::Tileset),
-        Flag("SetRes800", &O::Res800, "Res800", "Switch to 800x600 / High-Color at startup"),
+        Flag("SetRes800", &O::SwitchTo800x600, "SwitchTo800x600",
+             "Switch to 800x600 / High-Color at startup"),
         Text("LastLoadedTileset", &O::LastLoadedTileset),
         Text("LastLoadedBackground", &O::LastLoadedBackground),
         Flag("StartDirectly", &O::StartupGame, "StartupGame", "Begin game directly at startup"),
         Flag("StartMusic", &O::StartMusic, "StartMusic", "Run music automatically at startup"),
-        Flag("ShowHallOfFame", &O::ShowHallFame, "ShowHallFame", "Show Hall of &Fame", "Ctrl+F"),
-        Flag("ShowToolbar", &O::ShowToolbar, "Toolbar1", "Show &Toolbar", "Ctrl+T"),
-        Flag("ShowStatus", &O::ShowTitle, "ShowTitle", "Show Status Bar", "Ctrl+B"),
+        Flag("ShowHallOfFame", &O::SidePanelVisible, "ShowSidePanel", "Show Hall of &Fame",
+             "Ctrl+F"),
+        Flag("ShowToolbar", &O::ShowToolbar, "ShowToolbar", "Show &Toolbar", "Ctrl+T"),
+        Flag("ShowStatus", &O::ShowStatusBar, "ShowStatusBar", "Show Status Bar", "Ctrl+B"),
         Flag("ShowGirls", &O::ShowGirls, "ShowGirls", "Show Manga Girls", "Ctrl+G"),
-        Flag("CoolMenu", &O::CoolMenu, "CoolMenu1", "Cool Menu"),
+        Flag("CoolMenu", &O::CoolMenu, "CoolMenu", "Cool Menu"),
         Flag("CoolMouse", &O::CoolMouse, "CoolMouse", "Cool Mouse"),
         Flag("CoolStatus", &O::CoolStatus, "CoolStatus", "Cool Status"),
         Flag("CoolToolbar", &O::CoolToolbar, "CoolToolbar", "Cool Toolbar"),
         Flag("TileRivers", &O::AnimateTileRivers, "AnimateTileRivers",
              "Animate Tile Rivers in Mahjongg Rivers"),
         Flag("ShowTime", &O::ShowTime, "ShowTime", "&Show Time Left", "Ctrl+L"),
-        Flag("FlatButtons", &O::FlatButtons, "FlatButtons", "Cool Buttons"),
-        Flag("EnableHall", &O::EnableHall, "EnableHall",
+        Flag("FlatButtons", &O::CoolButtons, "CoolButtons", "Cool Buttons"),
+        Flag("EnableHall", &O::TrackHallOfFameTime, "TrackHallOfFameTime",
              "Enable time tracking for the Hall of fame"),
         Flag("Shadows", &O::Shadows, "Shadows", "Enable 3D shadows on tilesets"),
         Flag("Vertical", &O::Vertical, "Vertical", "Vertical Variation"),
         Flag("Winnable", &O::Winnable, "Winnable", "Winnable Layouts (in at least one way)"),
-        Flag("Shuffable", &O::Shuffable, "Shuffable", "Winnable Shuffles (in at least one way)"),
+        Flag("Shuffable", &O::WinnableShuffles, "WinnableShuffles",
+             "Winnable Shuffles (in at least one way)"),
         Flag("Animate", &O::Animate, "Animate", "Animate Board while building the tiles"),
         Flag("AnimateClicks", &O::AnimateClicks, "AnimateClicks",
              "Animate Falling Tiles in Mahjongg Clicks"),

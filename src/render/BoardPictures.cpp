@@ -22,10 +22,10 @@ QImage BlackImage(int width, int height) {
 
 } // namespace
 
-void ChangeTexture(const QImage& tileset, QImage& sheet) {
+void BuildTileSheet(const QImage& tileset, QImage& sheet) {
     const QRect everywhere = sheet.rect();
     for (int picture = 1; picture <= kPictureCount; ++picture) {
-        const GridCell cell = PictureCell[picture];
+        const GridCell cell = kPictureCells[picture];
         const QPoint tile = SheetOrigin(cell);
         const QPoint face = tile + QPoint(kTileEdge, 0);
         Blit(sheet, tile, tileset, kBlankTile, RasterOp::Copy, everywhere);
@@ -102,7 +102,7 @@ Status BoardPictures::UseTileset(const std::string& path, Result<QImage> tileset
     TilesetImage_ = std::move(tileset).value();
     if (TileSheet_.isNull())
         TileSheet_ = BlackImage(kSheetWidth, kSheetHeight);
-    ChangeTexture(TilesetImage_, TileSheet_);
+    BuildTileSheet(TilesetImage_, TileSheet_);
     return Success();
 }
 

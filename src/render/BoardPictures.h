@@ -13,7 +13,7 @@ inline constexpr int kBoardWidth = 704, kBoardHeight = 468;
 // Builds 42 ready-made 46 x 56 tiles from a tileset: for each picture the blank tile, then the
 // picture's mask ANDed and the picture ORed onto its face. The sheet holds the tile of grid
 // cell (c, r) at (46c, 56r).
-void ChangeTexture(const QImage& tileset, QImage& sheet);
+void BuildTileSheet(const QImage& tileset, QImage& sheet);
 
 // Lays `picture` into the 704 x 468 `background`: a picture narrower than 704 or lower than 468
 // is repeated from the top-left corner, row by row, until the board is covered; a larger one

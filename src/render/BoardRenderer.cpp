@@ -54,7 +54,7 @@ constexpr std::array<ShadowRule, 16> kShadowRules{{
 // an empty cell, whose face is covered by the marked face) takes the first cell, so that no
 // value reads outside the table.
 GridCell CellOf(int tile) {
-    return tile >= 1 && tile <= kTileCount ? PictureCell[TilePicture(tile)] : GridCell{};
+    return tile >= 1 && tile <= kTileCount ? kPictureCells[TilePicture(tile)] : GridCell{};
 }
 
 QRect RegionRect(const RedrawRegion& region) {
@@ -106,7 +106,7 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
                 const int value = board(x, y, z);
                 if ((value >= 1 && value < UndealtMark) ||
                     (cursor.x == x - 1 && cursor.y == y - 1 && cursor.z == z - 1))
-                    ShowIt(state, x - 1, y - 1, value, z - 1, clip);
+                    DrawTile(state, x - 1, y - 1, value, z - 1, clip);
             }
     return clip;
 }
@@ -121,7 +121,7 @@ void BoardRenderer::RedrawClicks(const BlockGrid& field, const GameState& state,
             if (const int colour = field(i, j); colour >= 1 && colour <= kClicksColours)
                 DrawTransparent(BoardBuffer_,
                                 QPoint(32 * i + 24 + state.OriginX, 32 * j + 16 + state.OriginY),
-                                builtins_.Clicko[colour - 1], qRgb(0, 0, 0), clip);
+                                builtins_.ClicksBlocks[colour - 1], qRgb(0, 0, 0), clip);
 }
 
 RedrawRegion BoardRenderer::TileRegion(const GameState& state, int tile, bool withShadows) {
@@ -151,8 +151,8 @@ QRect BoardRenderer::ShowBackgroundOnly() {
 }
 
 // Draws the tile `tile` anchored at the zero-based (column, row, layer).
-void BoardRenderer::ShowIt(const GameState& state, int column, int row, int tile, int layer,
-                           const QRect& clip) {
+void BoardRenderer::DrawTile(const GameState& state, int column, int row, int tile, int layer,
+                             const QRect& clip) {
     const int a = CoordX(column, layer, state.OriginX), b = CoordY(row, layer, state.OriginY);
     const QRect image(a - kTileEdge, b, kTileWidth, kTileHeight);
     if (!image.intersects(clip))

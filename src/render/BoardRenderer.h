@@ -52,8 +52,8 @@ class BoardRenderer {
     // cell-projection coordinates.
     static RedrawRegion TileRegion(const GameState& state, int tile, bool withShadows);
     void RedrawClicks(const BlockGrid& field, const GameState& state, const QRect& clip);
-    void ShowIt(const GameState& state, int column, int row, int tile, int layer,
-                const QRect& clip);
+    void DrawTile(const GameState& state, int column, int row, int tile, int layer,
+                  const QRect& clip);
     void DrawHighlight(const GameState& state, int tile, QPoint face, const QRect& clip);
     void DrawHoverRectangle(QPoint face, const QRect& clip);
     void DrawShadows(const GameState& state, int x, int y, int z, QPoint face, const QRect& clip);

@@ -24,9 +24,9 @@ BuiltinPictures Load() {
                         Resource("shadow_list_5.png"),
                         Resource("shadow_horiz_0.png")};
     pictures.Filled = Resource("filled.png");
-    pictures.HofPic = Resource("side_panel.png");
+    pictures.SidePanelBackground = Resource("side_panel.png");
     for (int c = 0; c < kClicksColours; ++c)
-        pictures.Clicko[c] = Resource(QString("clicko_%1.png").arg(c + 1));
+        pictures.ClicksBlocks[c] = Resource(QString("clicko_%1.png").arg(c + 1));
     return pictures;
 }
 

@@ -6,8 +6,8 @@
 
 namespace zimora {
 
-// The shadow pieces: `ImageList` 0..5 (10 x 20; 0 and 1 are the same picture) and
-// `ImageListHoriz` 0 (20 x 10), grey stipples drawn with black as the transparent colour.
+// The shadow pieces: six upright ones (10 x 20; the first two are the same picture) and
+// one lying (20 x 10), grey stipples drawn with black as the transparent colour.
 enum class ShadowPiece { List0, List1, List2, List3, List4, List5, Horiz0 };
 inline constexpr int kShadowPieceCount = 7;
 
@@ -26,10 +26,10 @@ struct BuiltinPictures {
     // 40 x 50 all white, XORed over a face to invert it.
     QImage Filled;
     // The side panel's background, 92 x 472.
-    QImage HofPic;
-    // The Clicks blocks, `Clicko` c - 1 for colour c: a 32 x 32 face at the top right of
+    QImage SidePanelBackground;
+    // The Clicks blocks, index c - 1 for colour c: a 32 x 32 face at the top right of
     // 38 x 38 with an edge along the left and bottom, black (transparent) outside.
-    std::array<QImage, kClicksColours> Clicko;
+    std::array<QImage, kClicksColours> ClicksBlocks;
     const QImage& Shadow(ShadowPiece piece) const { return shadows[static_cast<int>(piece)]; }
     // Girls picture 3k + e (0..11): character k, expression e; 92 x 166. Each is decoded when it
     // is first asked for: the side panel shows one at a time, and only while the option is on.

@@ -59,7 +59,7 @@ int MoveCountForPicture(const GameState& state, Mode mode) {
 } // namespace
 
 SidePanel::SidePanel(const BoardPictures& pictures, const BuiltinPictures& builtins)
-    : pictures_(pictures), builtins_(builtins), SaveHof_(builtins.HofPic.copy()) {}
+    : pictures_(pictures), builtins_(builtins), image_(builtins.SidePanelBackground.copy()) {}
 
 QString SidePanel::ScoreText(int column, int result) {
     if (column == kClicksColumn)
@@ -98,16 +98,16 @@ int SidePanel::GirlsPicture(const GameState& state) {
 }
 
 QRect SidePanel::ShowSidePanel(const GameState& state) {
-    if (!state.Options.ShowHallFame)
+    if (!state.Options.SidePanelVisible)
         return {};
     const int shift = PanelShift(state);
-    Blit(SaveHof_, QPoint(0, 0), builtins_.HofPic, builtins_.HofPic.rect(), RasterOp::Copy,
-         SaveHof_.rect());
+    Blit(image_, QPoint(0, 0), builtins_.SidePanelBackground, builtins_.SidePanelBackground.rect(),
+         RasterOp::Copy, image_.rect());
 
-    QPainter painter(&SaveHof_);
+    QPainter painter(&image_);
     if (shift == kPictureLayoutShift) {
-        DrawTransparent(SaveHof_, kGirlsOrigin, builtins_.Girl(GirlsPicture(state)),
-                        kGirlTransparent, SaveHof_.rect());
+        DrawTransparent(image_, kGirlsOrigin, builtins_.Girl(GirlsPicture(state)), kGirlTransparent,
+                        image_.rect());
     } else {
         painter.setFont(PanelFont("Comic Sans MS", 10));
         TextOut(painter, 21, 50 - shift, QStringLiteral("HALL OF"), kYellow);
@@ -127,15 +127,15 @@ QRect SidePanel::ShowSidePanel(const GameState& state) {
                 TextOut(painter, 39, 27 * rank + 94 - shift, ScoreText(column, result), kAqua);
         }
     }
-    return SaveHof_.rect();
+    return image_.rect();
 }
 
 QRect SidePanel::ShowTilePreview(int tile) {
-    Blit(SaveHof_, kPreviewArea.topLeft(), builtins_.HofPic, kPreviewArea, RasterOp::Copy,
-         kPreviewArea);
+    Blit(image_, kPreviewArea.topLeft(), builtins_.SidePanelBackground, kPreviewArea,
+         RasterOp::Copy, kPreviewArea);
     if (tile >= 1 && tile <= kTileCount) {
-        const QPoint sheet = SheetOrigin(PictureCell[TilePicture(tile)]);
-        MaskedBlit(SaveHof_, kPreviewArea.topLeft(), pictures_.TilesetImage(), kTileMask,
+        const QPoint sheet = SheetOrigin(kPictureCells[TilePicture(tile)]);
+        MaskedBlit(image_, kPreviewArea.topLeft(), pictures_.TilesetImage(), kTileMask,
                    pictures_.TileSheet(), QRect(sheet, QSize(kTileWidth, kTileHeight)),
                    kPreviewArea);
     }
@@ -143,9 +143,9 @@ QRect SidePanel::ShowTilePreview(int tile) {
 }
 
 QRect SidePanel::DrawPlayerPanel(const PlayerClocks& clocks, std::uint32_t tick) {
-    Blit(SaveHof_, kPlayerArea.topLeft(), builtins_.HofPic, kPlayerArea, RasterOp::Copy,
+    Blit(image_, kPlayerArea.topLeft(), builtins_.SidePanelBackground, kPlayerArea, RasterOp::Copy,
          kPlayerArea);
-    QPainter painter(&SaveHof_);
+    QPainter painter(&image_);
     painter.setFont(PanelFont("Arial", 12));
     if (PlayerNameShown(clocks, 1, tick))
         TextOut(painter, 8, 382, QStringLiteral("PLAYER 1"), kYellow);

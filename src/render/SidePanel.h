@@ -16,8 +16,8 @@ namespace zimora {
 // The 92-pixel panel beside the board: the ten best results of the current Hall of Fame
 // table under the title "HALL OF" / "FAME", or, with "Show Manga Girls", the same list above
 // a picture whose expression follows how the game goes. It also holds the preview of the
-// hovered tile and the two players' clocks. Everything is composed in SaveHof, which the
-// window shows as it is (92 x 472); each call returns the rectangle it changed.
+// hovered tile and the two players' clocks. Everything is composed in one picture, Image(), which
+// the window shows as it is (92 x 472); each call returns the rectangle it changed.
 //
 // The fonts are named by face ("Comic Sans MS", "Verdana", "Arial"); the program maps each name
 // to an installed face of the same metrics.
@@ -26,7 +26,7 @@ class SidePanel {
     SidePanel(const BoardPictures& pictures,
               const BuiltinPictures& builtins = BuiltinPictures::Get());
 
-    const QImage& SaveHof() const { return SaveHof_; }
+    const QImage& Image() const { return image_; }
 
     // Composes the whole panel from the game state. Does nothing and returns an empty
     // rectangle while "Show Hall of Fame" is off.
@@ -53,7 +53,7 @@ class SidePanel {
   private:
     const BoardPictures& pictures_;
     const BuiltinPictures& builtins_;
-    QImage SaveHof_;
+    QImage image_;
 };
 
 } // namespace zimora

@@ -42,7 +42,7 @@ struct GridCell {
     int row = 0;
 };
 
-inline constexpr std::array<GridCell, kPictureCount + 1> PictureCell = [] {
+inline constexpr std::array<GridCell, kPictureCount + 1> kPictureCells = [] {
     std::array<GridCell, kPictureCount + 1> cells{};
     for (int i = 0; i < 9; ++i) {
         cells[1 + i] = {i, 2};  // Craks

@@ -244,15 +244,15 @@ TEST_F(GameWindowTest, ChecksAndPlaceComeFromTheSettingsFile) {
     EXPECT_TRUE(checked("Highlight3"));
     EXPECT_FALSE(checked("Highlight4"));
     EXPECT_TRUE(checked("Invert"));
-    EXPECT_FALSE(checked("Moves"));
+    EXPECT_FALSE(checked("ShowMovesLeft"));
     EXPECT_TRUE(checked("Kanji1"));
     EXPECT_TRUE(checked("MahJongg1"));
     EXPECT_TRUE(checked("Layout2"));
     EXPECT_TRUE(checked("Music3"));
-    EXPECT_FALSE(checked("Toolbar1"));
+    EXPECT_FALSE(checked("ShowToolbar"));
     EXPECT_FALSE(window_->Tools()->isVisible());
     EXPECT_EQ(window_->pos(), QPoint(30, 40));
-    EXPECT_EQ(State().Options.CurrentPlayer1, "Alice");
+    EXPECT_EQ(State().Options.PlayerName, "Alice");
 
     window_->close();
     const QString written = installation_.Read("Zimora.ini");
@@ -387,7 +387,7 @@ TEST_F(GameWindowTest, ShowASolutionReplaysANumberedGameOnceItIsStopped) {
     const BoardState dealt = State().board;
     Ticks(1);
     EXPECT_FALSE(show->isEnabled());
-    window_->Action("Stoppe")->trigger();
+    window_->Action("Stop1")->trigger();
     EXPECT_TRUE(show->isEnabled());
 
     show->trigger();
@@ -403,7 +403,7 @@ TEST_F(GameWindowTest, ShowASolutionReplaysANumberedGameOnceItIsStopped) {
     }
     EXPECT_EQ(State().board.TilesLeft, 140);
 
-    window_->Action("Stoppe")->trigger();
+    window_->Action("Stop1")->trigger();
     EXPECT_EQ(State().GameMode, ModeStopped);
     EXPECT_TRUE(show->isEnabled());
 }
@@ -593,9 +593,9 @@ TEST_F(GameWindowTest, SidePanelFollowsItsOptions) {
     EXPECT_NE(withGirl, withTitle);
     EXPECT_NE(withTitle.copy(0, 302, 92, 166), withGirl.copy(0, 302, 92, 166));
 
-    window_->Action("ShowHallFame")->trigger();
+    window_->Action("ShowSidePanel")->trigger();
     EXPECT_FALSE(window_->SidePanelImage()->isVisible());
-    window_->Action("ShowHallFame")->trigger();
+    window_->Action("ShowSidePanel")->trigger();
     EXPECT_TRUE(window_->SidePanelImage()->isVisible());
 }
 

@@ -109,7 +109,7 @@ TEST_F(HelpFormTest, TileTableShowsTheFacesOfTheTilesetInUse) {
     // The first Crak, the ninth Dot, the first Season, the last Wind and the white Dragon.
     for (const Face& face : {Face{1, {10, 34}}, Face{27, {10 + 45 * 8, 194}}, Face{32, {235, 274}},
                              Face{42, {485, 114}}, Face{38, {530, 194}}}) {
-        const QPoint tile = SheetOrigin(PictureCell[face.picture]);
+        const QPoint tile = SheetOrigin(kPictureCells[face.picture]);
         for (const QPoint offset : {QPoint(20, 25), QPoint(8, 40), QPoint(33, 10)}) {
             const QRgb expected = pictures.TileSheet().pixel(tile + QPoint(6, 1) + offset);
             EXPECT_EQ(table.pixel(face.at + offset), expected)

@@ -145,12 +145,13 @@ TEST_F(WindowTest, FifteenMenuItemsShowTheirToolbarPicture) {
 
 TEST_F(WindowTest, ChecksShowTheDefaultOptions) {
     for (const char* on :
-         {"Moves", "ShowTime", "ShowHallFame", "Toolbar1", "ShowTitle", "CoolMenu1", "Shuffable",
-          "EnableHall", "Highlight4", "Andromeda", "MahJongg3", "PlaySounds", "Layout15", "Music5"})
+         {"ShowMovesLeft", "ShowTime", "ShowSidePanel", "ShowToolbar", "ShowStatusBar", "CoolMenu",
+          "WinnableShuffles", "TrackHallOfFameTime", "Highlight4", "Andromeda", "MahJongg3",
+          "PlaySounds", "Layout15", "Music5"})
         EXPECT_TRUE(Checked(on)) << on;
     for (const char* off :
-         {"Invert", "Vertical", "Winnable", "Animate", "Res800", "Highlight1", "Highlight2",
-          "Highlight3", "Kanji1", "Load1", "RandomMusic", "PlayMusic", "RandomSeed1"})
+         {"Invert", "Vertical", "Winnable", "Animate", "SwitchTo800x600", "Highlight1",
+          "Highlight2", "Highlight3", "Kanji1", "Load1", "RandomMusic", "PlayMusic", "RandomSeed1"})
         EXPECT_FALSE(Checked(off)) << off;
 }
 
@@ -166,8 +167,8 @@ TEST_F(WindowTest, FixedFrameSizedByItsVisibleBars) {
         const char* item;
         QSize change;
     };
-    for (const Toggle& toggle : {Toggle{"Toolbar1", {0, 33}}, Toggle{"ShowTitle", {0, 25}},
-                                 Toggle{"ShowHallFame", {92, 0}}}) {
+    for (const Toggle& toggle : {Toggle{"ShowToolbar", {0, 33}}, Toggle{"ShowStatusBar", {0, 25}},
+                                 Toggle{"ShowSidePanel", {92, 0}}}) {
         const QSize before = window_->size();
         window_->Action(toggle.item)->trigger();
         EXPECT_EQ(window_->size(), before - toggle.change) << toggle.item;
@@ -274,15 +275,15 @@ TEST_F(WindowTest, ToolbarHasElevenButtonsAndCoolButtonsSparesLayout) {
     EXPECT_EQ(window_->Tools()->Button(Command::Exit)->toolTip(), "Don't leave me !! :(");
     EXPECT_EQ(window_->Tools()->Button(Command::NewGame)->geometry(), QRect(5, 3, 61, 27));
 
-    window_->Action("FlatButtons")->trigger();
+    window_->Action("CoolButtons")->trigger();
     for (QToolButton* button : buttons)
         EXPECT_EQ(button->autoRaise(), button->text() == "Layout") << button->text().toStdString();
-    window_->Action("FlatButtons")->trigger();
+    window_->Action("CoolButtons")->trigger();
     for (QToolButton* button : buttons)
         EXPECT_TRUE(button->autoRaise());
 
     // Without the side panel the row is pressed together instead of losing "Exit".
-    window_->Action("ShowHallFame")->trigger();
+    window_->Action("ShowSidePanel")->trigger();
     EXPECT_LE(window_->Tools()->Button(Command::Exit)->geometry().right(), 704);
 }
 
@@ -291,7 +292,7 @@ TEST_F(WindowTest, CoolMenuAndCoolMouseSwitchTheirLook) {
         EXPECT_TRUE(menu->TitleStrip());
     EXPECT_EQ(window_->cursor().shape(), Qt::BitmapCursor);
 
-    window_->Action("CoolMenu1")->trigger();
+    window_->Action("CoolMenu")->trigger();
     window_->Action("CoolMouse")->trigger();
     for (TitledMenu* menu : window_->Menus())
         EXPECT_FALSE(menu->TitleStrip());
@@ -324,7 +325,7 @@ TEST_F(WindowTest, StatusLineCaptionsToggleTheirFields) {
     QTest::mouseClick(status->TimePanel(), Qt::LeftButton);
     EXPECT_FALSE(Checked("ShowTime"));
     QTest::mouseClick(status->MovesLeftPanel(), Qt::LeftButton);
-    EXPECT_FALSE(Checked("Moves"));
+    EXPECT_FALSE(Checked("ShowMovesLeft"));
     QTest::mouseClick(status->TimePanel(), Qt::LeftButton);
     EXPECT_TRUE(Checked("ShowTime"));
 }

@@ -134,7 +134,7 @@ TEST(LayoutEditor, APositionOverlappingATileOfItsLayerIsRefused) {
     int tried = 0;
     for (int py = 10; py < 130; ++py)
         for (int px = 120; px < 230; ++px) {
-            const Position p = f.editor->WhatAdd(px, py);
+            const Position p = f.editor->PlacementAt(px, py);
             if (p.z == 2 && std::abs(p.x - 10) <= 1 && std::abs(p.y - 5) <= 1) {
                 ++tried;
                 f.game.Click(MouseButton::Left, px + f.s().OriginX, py + f.s().OriginY);

@@ -409,7 +409,7 @@ TEST(Clicks, TheGiveUpQuestionGoesBackOrEndsTheGame) {
 
 TEST(Clicks, AGameGivenUpWithoutTheHallOfFameIsSimplyWon) {
     ClicksFixture f;
-    f.game.ToggleOption(&GameOptions::EnableHall);
+    f.game.ToggleOption(&GameOptions::TrackHallOfFameTime);
     f.questions.answers = {true};
     f.Deal(Drawn({"12"}));
     EXPECT_EQ(f.s().GameMode, ModeGameOver);

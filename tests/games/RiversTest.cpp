@@ -431,7 +431,7 @@ TEST(Rivers, ShufflesWithoutMessageOrPenalty) {
         GamesFixture f;
         f.game.StartGame(ModeRivers, kRiversHardColumn);
         GameState& s = f.game.MutableState();
-        s.Options.Shuffable = winnable;
+        s.Options.WinnableShuffles = winnable;
         f.Click(73);
         const Board occupied = Occupancy(s.board);
         const BoardState before = s.board;

@@ -30,7 +30,7 @@ struct Version {
 
 Version MakeVersion(int which) {
     Version v;
-    v.options.CurrentPlayer1 = std::string(which == 0 ? 10 : 900, which == 0 ? 'a' : 'b');
+    v.options.PlayerName = std::string(which == 0 ? 10 : 900, which == 0 ? 'a' : 'b');
     v.options.Invert = which == 1;
     v.scores.Load(ProfileFile(), kLayouts);
     for (int i = 0; i < (which == 0 ? 0 : 9); ++i)

@@ -47,7 +47,7 @@ TEST(GameFlow, AWinnableGameClearedByClicksEntersTheHallOfFame) {
     ASSERT_EQ(f.questions.helpPages, std::vector<HelpPage>{HelpPage::HallOfFame});
     EXPECT_TRUE(helpSawNameEntry);
     EXPECT_FALSE(f.s().NameEntryMode);
-    EXPECT_EQ(f.s().Options.CurrentPlayer1, "Ann");
+    EXPECT_EQ(f.s().Options.PlayerName, "Ann");
     EXPECT_EQ(f.view.tiles, "") << "the counters are emptied at the end";
 
     f.Wait(2000);
@@ -57,7 +57,7 @@ TEST(GameFlow, AWinnableGameClearedByClicksEntersTheHallOfFame) {
 
 TEST(GameFlow, ABoardClearedInTheFirstSecondIsWonWhenTheSecondIsFull) {
     PlayFixture f;
-    f.game.MutableState().Options.EnableHall = false;
+    f.game.MutableState().Options.TrackHallOfFameTime = false;
     f.StartSpecific(5);
     for (const auto& [a, b] : f.Solution(5)) {
         f.Click(a);
@@ -313,7 +313,7 @@ TEST(GameFlow, AnimatedDealsDrawEachTileUnlessTheGameIsSpecific) {
 
 TEST(GameFlow, ABoardClearedJustBeforeAPauseEndsWhenTheGameResumes) {
     PlayFixture f;
-    f.game.MutableState().Options.EnableHall = false;
+    f.game.MutableState().Options.TrackHallOfFameTime = false;
     f.StartSpecific(5);
     f.Wait(2000);
     for (const auto& [a, b] : f.Solution(5)) {

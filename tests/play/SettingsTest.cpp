@@ -47,8 +47,8 @@ TEST(Settings, ValuesFollowTheRulesAndUnknownKeysStay) {
     GameOptions options = ReadSettings(Loaded(path), 800);
     EXPECT_EQ(options.Highlight, HighlightColoredTile);
     EXPECT_TRUE(options.Invert);
-    EXPECT_TRUE(options.Moves) << "unreadable: the default";
-    EXPECT_EQ(options.CurrentPlayer1, "Ann");
+    EXPECT_TRUE(options.ShowMovesLeft) << "unreadable: the default";
+    EXPECT_EQ(options.PlayerName, "Ann");
     EXPECT_EQ(options.WPos, 0) << "written only";
     EXPECT_EQ(options.RandomSeed, 123);
 
@@ -102,8 +102,8 @@ TEST(Settings, ABrokenLineLosesNoValueAndEachKeyIsWrittenOnce) {
     const GameOptions options = ReadSettings(Loaded(path), 800);
     EXPECT_EQ(options.Highlight, HighlightRed);
     EXPECT_TRUE(options.Invert);
-    EXPECT_FALSE(options.Moves);
-    EXPECT_EQ(options.CurrentPlayer1, "Ann");
+    EXPECT_FALSE(options.ShowMovesLeft);
+    EXPECT_EQ(options.PlayerName, "Ann");
 
     ProfileFile file = Loaded(path);
     WriteSettings(file, options);

@@ -7,7 +7,7 @@ TEST(Shuffle, ReportsTheNewMovesAndChargesTenSecondsEach) {
     for (const bool winnable : {true, false}) {
         PlayFixture f;
         f.StartSpecific(41);
-        f.game.MutableState().Options.Shuffable = winnable;
+        f.game.MutableState().Options.WinnableShuffles = winnable;
         const auto [a, b] = f.Solution(41)[0];
         f.Click(a);
         f.Click(b);
@@ -43,7 +43,7 @@ TEST(Shuffle, MessagesForOneMoveAndForNone) {
     // Two tiles of different faces, as only a hand-made board can hold: no exchange helps.
     s.board = BoardWith({{1, 10, 10, 1}, {5, 20, 10, 1}});
     s.board.TileCount = 144;
-    s.Options.Shuffable = false;
+    s.Options.WinnableShuffles = false;
     f.game.Shuffle();
     EXPECT_EQ(s.StatusMessage, "No moves found. Try to press Back a few times.");
     EXPECT_EQ(s.MalusSeconds, 10) << "a shuffle with no move costs nothing";

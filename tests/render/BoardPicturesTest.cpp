@@ -18,7 +18,7 @@ std::string WriteTileset(const test::TempFolder& folder, const std::string& name
 // Every ready-made tile is the blank tile with its picture laid on the face through the
 // picture's mask: the picture's frame at the face's border, the blank face inside it, the
 // blank tile's edges and cut corners around it.
-TEST(ChangeTexture, BuildsEachTileFromTheBlankTileAndItsPicture) {
+TEST(BuildTileSheet, BuildsEachTileFromTheBlankTileAndItsPicture) {
     test::TempFolder folder;
     BoardPictures pictures;
     const Status loaded =
@@ -26,7 +26,7 @@ TEST(ChangeTexture, BuildsEachTileFromTheBlankTileAndItsPicture) {
     ASSERT_TRUE(loaded.ok()) << loaded.error();
     const QImage& sheet = pictures.TileSheet();
     for (int picture = 1; picture <= kPictureCount; ++picture) {
-        const QPoint tile = SheetOrigin(PictureCell[picture]);
+        const QPoint tile = SheetOrigin(kPictureCells[picture]);
         auto at = [&](int x, int y) { return sheet.pixel(tile + QPoint(x, y)); };
         SCOPED_TRACE(picture);
         EXPECT_EQ(at(6, 0), PictureColour(picture));
@@ -42,7 +42,7 @@ TEST(ChangeTexture, BuildsEachTileFromTheBlankTileAndItsPicture) {
 
 // The pitch of 41 x 51 and the offset of 1 are exact: a tileset whose pictures all lie one
 // pixel further right puts the gap column where the picture's frame belongs.
-TEST(ChangeTexture, ATilesetMovedByOnePixelShowsTheWrongPixels) {
+TEST(BuildTileSheet, ATilesetMovedByOnePixelShowsTheWrongPixels) {
     test::TempFolder folder;
     const QImage tileset = test::SyntheticTileset();
     QImage moved = tileset.copy();
@@ -59,7 +59,7 @@ TEST(ChangeTexture, ATilesetMovedByOnePixelShowsTheWrongPixels) {
     BoardPictures pictures;
     ASSERT_TRUE(pictures.LoadTileset(WriteTileset(folder, "moved.bmp", moved)).ok());
     for (int picture = 1; picture <= kPictureCount; ++picture) {
-        const QPoint tile = SheetOrigin(PictureCell[picture]);
+        const QPoint tile = SheetOrigin(kPictureCells[picture]);
         SCOPED_TRACE(picture);
         EXPECT_NE(pictures.TileSheet().pixel(tile + QPoint(6, 20)), PictureColour(picture));
         EXPECT_EQ(pictures.TileSheet().pixel(tile + QPoint(7, 20)), PictureColour(picture));

@@ -278,8 +278,8 @@ TEST_F(Renderer, ClicksDrawsItsBlocksInsteadOfTheTiles) {
     state->BlockField = &field;
     field(1, 0) = 2;
     Draw();
-    const QImage& first = BuiltinPictures::Get().Clicko[0];
-    const QImage& second = BuiltinPictures::Get().Clicko[1];
+    const QImage& first = BuiltinPictures::Get().ClicksBlocks[0];
+    const QImage& second = BuiltinPictures::Get().ClicksBlocks[1];
     const QPoint right(32 + 24 + state->OriginX, 16 + state->OriginY);
     EXPECT_EQ(At(right + QPoint(2, 10)), second.pixel(2, 10));
     EXPECT_EQ(At(Face(3, 3, 1) + QPoint(20, 25)), kTeal); // no tile

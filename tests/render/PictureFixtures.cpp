@@ -288,7 +288,7 @@ QImage SyntheticTileset() {
     QImage tileset(369, 567, kRasterFormat);
     tileset.fill(Qt::black);
     for (int picture = 1; picture <= kPictureCount; ++picture) {
-        const GridCell cell = PictureCell[picture];
+        const GridCell cell = kPictureCells[picture];
         const QRect area = PictureArea(cell), mask = PictureMaskArea(cell);
         for (int y = 0; y < kFaceHeight; ++y)
             for (int x = 0; x < kFaceWidth; ++x) {

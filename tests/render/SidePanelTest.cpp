@@ -138,10 +138,10 @@ class Panel : public ::testing::Test {
 };
 
 TEST_F(Panel, DrawsNothingWhileTheHallOfFameIsHidden) {
-    state->Options.ShowHallFame = false;
-    const QImage before = panel.SaveHof().copy();
+    state->Options.SidePanelVisible = false;
+    const QImage before = panel.Image().copy();
     EXPECT_TRUE(panel.ShowSidePanel(*state).isEmpty());
-    EXPECT_EQ(panel.SaveHof(), before);
+    EXPECT_EQ(panel.Image(), before);
 }
 
 TEST_F(Panel, PictureLayoutShowsTheGirlsPictureAtTheBottom) {
@@ -151,30 +151,30 @@ TEST_F(Panel, PictureLayoutShowsTheGirlsPictureAtTheBottom) {
     for (int y = 0; y < girl.height(); ++y)
         for (int x = 0; x < girl.width(); ++x) {
             const QRgb expected = girl.pixel(x, y) == kGirlTransparent
-                                      ? Builtins().HofPic.pixel(x, 302 + y)
+                                      ? Builtins().SidePanelBackground.pixel(x, 302 + y)
                                       : girl.pixel(x, y);
-            ASSERT_EQ(panel.SaveHof().pixel(x, 302 + y), expected) << x << "," << y;
+            ASSERT_EQ(panel.Image().pixel(x, 302 + y), expected) << x << "," << y;
         }
-    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 302), 0xffffff00), 0); // no title
+    EXPECT_EQ(CountColour(panel.Image(), QRect(0, 0, 92, 302), 0xffffff00), 0); // no title
 }
 
 TEST_F(Panel, TitleLayoutsWriteTheTitleInYellowAboveTheList) {
     state->Options.ShowGirls = false;
     panel.ShowSidePanel(*state); // shift -20: title rows from 70 and 90, names from 128
-    EXPECT_GT(CountColour(panel.SaveHof(), QRect(0, 70, 92, 38), 0xffffff00), 20);
-    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 70), 0xffffff00), 0);
-    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 110, 92, 362), 0xffffff00), 0);
-    EXPECT_GT(CountColour(panel.SaveHof(), QRect(0, 128, 92, 20), 0xffffffff), 20);
-    EXPECT_EQ(CountColour(panel.SaveHof(), QRect(0, 0, 92, 126), 0xffffffff), 0);
+    EXPECT_GT(CountColour(panel.Image(), QRect(0, 70, 92, 38), 0xffffff00), 20);
+    EXPECT_EQ(CountColour(panel.Image(), QRect(0, 0, 92, 70), 0xffffff00), 0);
+    EXPECT_EQ(CountColour(panel.Image(), QRect(0, 110, 92, 362), 0xffffff00), 0);
+    EXPECT_GT(CountColour(panel.Image(), QRect(0, 128, 92, 20), 0xffffffff), 20);
+    EXPECT_EQ(CountColour(panel.Image(), QRect(0, 0, 92, 126), 0xffffffff), 0);
 }
 
 TEST_F(Panel, OnlyTheReachedRankIsWrittenDifferently) {
     state->Options.ShowGirls = false;
     panel.ShowSidePanel(*state);
-    const QImage plain = panel.SaveHof().copy();
+    const QImage plain = panel.Image().copy();
     state->ReachedRank = 3;
     panel.ShowSidePanel(*state);
-    const std::vector<int> rows = ChangedRows(plain, panel.SaveHof());
+    const std::vector<int> rows = ChangedRows(plain, panel.Image());
     ASSERT_FALSE(rows.empty());
     const int top = 27 * 3 + 81 + 20;
     EXPECT_GE(rows.front(), top);
@@ -187,14 +187,14 @@ TEST_F(Panel, TilePreviewDrawsTheTileThroughItsMaskAndBlanksAgain) {
                     .LoadTileset(folder.Write(
                         "t.bmp", test::EncodeBmp(test::SyntheticTileset(), {.bits = 24})))
                     .ok());
-    const QImage background = panel.SaveHof().copy();
+    const QImage background = panel.Image().copy();
     EXPECT_EQ(panel.ShowTilePreview(113), QRect(24, 390, 46, 56));
-    const QPoint sheet = SheetOrigin(PictureCell[TilePicture(113)]);
-    EXPECT_EQ(panel.SaveHof().pixel(24 + 6, 390), pictures.TileSheet().pixel(sheet + QPoint(6, 0)));
-    EXPECT_EQ(panel.SaveHof().pixel(24 + 3, 390 + 30), test::synthetic::kLeftEdge);
-    EXPECT_EQ(panel.SaveHof().pixel(24, 390), background.pixel(24, 390)); // a cut corner
+    const QPoint sheet = SheetOrigin(kPictureCells[TilePicture(113)]);
+    EXPECT_EQ(panel.Image().pixel(24 + 6, 390), pictures.TileSheet().pixel(sheet + QPoint(6, 0)));
+    EXPECT_EQ(panel.Image().pixel(24 + 3, 390 + 30), test::synthetic::kLeftEdge);
+    EXPECT_EQ(panel.Image().pixel(24, 390), background.pixel(24, 390)); // a cut corner
     panel.ShowTilePreview(0);
-    EXPECT_EQ(panel.SaveHof(), background);
+    EXPECT_EQ(panel.Image(), background);
 }
 
 TEST_F(Panel, ThePlayerToMoveBlinksAndTheClocksSurviveTheTickWrap) {
@@ -205,20 +205,20 @@ TEST_F(Panel, ThePlayerToMoveBlinksAndTheClocksSurviveTheTickWrap) {
     const std::uint32_t tick = 4294967000u + 5700u; // wrapped past zero
     ASSERT_EQ(tick % 1000, 404u);
     panel.DrawPlayerPanel(clocks, tick);
-    const QImage running = panel.SaveHof().copy();
+    const QImage running = panel.Image().copy();
     const QRect player1(0, 380, 92, 20), player2(0, 422, 92, 20);
     EXPECT_EQ(CountColour(running, player1, 0xffffff00), 0); // hidden half of the blink
     EXPECT_GT(CountColour(running, player2, 0xff00ffff), 20);
 
     panel.DrawPlayerPanel(clocks, tick + 200);
-    EXPECT_GT(CountColour(panel.SaveHof(), player1, 0xffffff00), 20);
+    EXPECT_GT(CountColour(panel.Image(), player1, 0xffffff00), 20);
 
     // 60 s before the turn and 5.7 s into it read as 01:05, as a stored 65 s does.
     clocks.PlayerTwoToMove = true;
     clocks.PlayerTime1 = 65000;
     clocks.TurnStart2 = tick;
     panel.DrawPlayerPanel(clocks, tick);
-    EXPECT_EQ(panel.SaveHof().copy(QRect(0, 400, 92, 20)), running.copy(QRect(0, 400, 92, 20)));
+    EXPECT_EQ(panel.Image().copy(QRect(0, 400, 92, 20)), running.copy(QRect(0, 400, 92, 20)));
 }
 
 } // namespace
