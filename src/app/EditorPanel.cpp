@@ -1,18 +1,12 @@
 #include "app/EditorPanel.h"
 
 #include "app/AppResources.h"
-#include "app/TitledMenu.h"
 #include "app/ToolBar.h"
-#include "editor/LayoutEditor.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPainter>
-
-#include <span>
 
 namespace zimora {
 
@@ -25,54 +19,6 @@ QLabel* Caption(const QString& text, QWidget* parent) {
     palette.setColor(QPalette::WindowText, QColor::fromRgb(kNavy));
     label->setPalette(palette);
     return label;
-}
-
-struct EditorMenuEntry {
-    const char* item;
-    const char* caption;
-    const char* shortcut;
-    const char* arrowShortcut;
-    void (*run)(LayoutEditor& editor);
-};
-
-using D = LayoutEditor::Direction;
-
-constexpr EditorMenuEntry kExitMenu[] = {
-    {"Saveandexit", "Save", "", "", [](LayoutEditor& e) { e.Save(); }},
-    {"Saveasandexit", "Save as...", "", "", [](LayoutEditor& e) { e.SaveAs(); }},
-    {"Cancel1", "Try it", "", "", [](LayoutEditor& e) { e.TryIt(); }},
-    {nullptr, nullptr, "", "", nullptr},
-    {"Cancel2", "Exit", "", "", [](LayoutEditor& e) { e.Exit(); }},
-};
-
-constexpr EditorMenuEntry kMoveMenu[] = {
-    {"Movetoleft1", "Move to left <", "Ctrl+S", "Ctrl+Left",
-     [](LayoutEditor& e) { e.Move(D::Left); }},
-    {"Movetoright1", "Move to right >", "Ctrl+D", "Ctrl+Right",
-     [](LayoutEditor& e) { e.Move(D::Right); }},
-    {"Movetotop1", "Move to top /\\", "Ctrl+E", "Ctrl+Up", [](LayoutEditor& e) { e.Move(D::Up); }},
-    {"Movetobottom1", "Move to bottom \\/", "Ctrl+X", "Ctrl+Down",
-     [](LayoutEditor& e) { e.Move(D::Down); }},
-};
-
-TitledMenu* BuildMenu(QMenuBar* bar, const char* name, const char* caption,
-                      std::span<const EditorMenuEntry> entries, LayoutEditor& editor) {
-    auto* menu = new TitledMenu(caption, bar);
-    menu->setObjectName(name);
-    menu->setFont(PixelFont("Arial", 12));
-    for (const EditorMenuEntry& entry : entries) {
-        if (entry.item == nullptr) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(entry.caption);
-        action->setObjectName(entry.item);
-        if (entry.shortcut[0] != '\0')
-            action->setShortcuts({QKeySequence(entry.shortcut), QKeySequence(entry.arrowShortcut)});
-        const auto run = entry.run;
-        QObject::connect(action, &QAction::triggered, menu, [run, &editor] { run(editor); });
-    }
-    return menu;
 }
 
 } // namespace
@@ -139,11 +85,6 @@ void EditorPanel::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().button());
     painter.setPen(QColor(160, 160, 184));
     painter.drawLine(0, height() - 1, width(), height() - 1);
-}
-
-std::array<TitledMenu*, 2> BuildEditorMenus(QMenuBar* bar, LayoutEditor& editor) {
-    return {BuildMenu(bar, "Editor1", "Exit", kExitMenu, editor),
-            BuildMenu(bar, "MoveBoard1", "Move Board", kMoveMenu, editor)};
 }
 
 } // namespace zimora

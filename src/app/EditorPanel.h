@@ -3,16 +3,10 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <array>
-
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 
 namespace zimora {
-
-class LayoutEditor;
-class TitledMenu;
 
 // The layout editor's panel, in the toolbar's place while the editor is open: the count of
 // positions still to place ("Tiles left"), the name box ("Layout Name") and a reminder of the
@@ -42,9 +36,5 @@ class EditorPanel : public QWidget {
     QPixmap background_;
     bool cool_ = true;
 };
-
-// The editor's own menus, "Exit" and "Move Board", shown in place of the main menu while the
-// editor is open. Each Move Board command also answers Ctrl and the arrow key of its direction.
-std::array<TitledMenu*, 2> BuildEditorMenus(QMenuBar* bar, LayoutEditor& editor);
 
 } // namespace zimora

@@ -20,14 +20,12 @@
 #include "render/PictureFiles.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,68 +126,6 @@ MainWindow::~MainWindow() {
 // ---------------------------------------------------------------------------------------------
 // Building the window
 
-void MainWindow::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("MainMenu");
-    bar->setFont(PixelFont("Arial", 12));
-
-    highlightGroup_ = new QActionGroup(this);
-    backgroundGroup_ = new QActionGroup(this);
-    tilesetGroup_ = new QActionGroup(this);
-    zoomGroup_ = new QActionGroup(this);
-    layoutGroup_ = new QActionGroup(this);
-
-    for (std::size_t m = 0; m < kMainMenu.size(); ++m) {
-        const MenuDefinition& item = kMainMenu[m];
-        auto* menu = new TitledMenu(item.caption, bar);
-        menu->setObjectName(item.name);
-        menu->setFont(PixelFont("Arial", 12));
-        menus_[m] = menu;
-        bar->addMenu(menu);
-        for (const MenuEntry& entry : item.entries) {
-            if (entry.item == nullptr) {
-                menu->addSeparator();
-                continue;
-            }
-            QAction* action = menu->addAction(entry.caption);
-            action->setObjectName(entry.item);
-            if (entry.shortcut[0] != '\0')
-                action->setShortcut(QKeySequence(entry.shortcut));
-            switch (entry.command) {
-            case Command::ToggleOption:
-            case Command::RandomSeed:
-                action->setCheckable(true);
-                break;
-            case Command::Highlight:
-                action->setCheckable(true);
-                action->setActionGroup(highlightGroup_);
-                break;
-            case Command::Background:
-                action->setCheckable(true);
-                action->setActionGroup(backgroundGroup_);
-                break;
-            case Command::Tileset:
-                action->setCheckable(true);
-                action->setActionGroup(tilesetGroup_);
-                break;
-            case Command::Zoom:
-                action->setCheckable(true);
-                action->setActionGroup(zoomGroup_);
-                break;
-            default:
-                break;
-            }
-            actions_.insert(entry.item, action);
-            const MenuEntry* bound = &entry;
-            connect(action, &QAction::triggered, this,
-                    [this, bound] { Run(bound->command, bound); });
-        }
-    }
-    editorMenus_ = BuildEditorMenus(bar, *editor_);
-    for (const MenuPicture& picture : kMenuPictures)
-        actions_.value(picture.item)->setIcon(BuiltinIcon(picture.picture));
-}
-
 void MainWindow::BuildCentre() {
     auto* centre = new QWidget(this);
     centre->setAutoFillBackground(true);
@@ -281,27 +217,11 @@ void MainWindow::LoadSounds() {
 }
 
 void MainWindow::EnableCommand(Command command, bool enabled) {
-    for (const MenuDefinition& menu : kMainMenu)
-        for (const MenuEntry& entry : menu.entries)
-            if (entry.item != nullptr && entry.command == command)
-                actions_.value(entry.item)->setEnabled(enabled);
+    menus_.EnableCommand(command, enabled);
     if (QToolButton* button = tools_->Button(command))
         button->setEnabled(enabled);
     if (QPushButton* button = welcome_->Button(command))
         button->setEnabled(enabled);
-}
-
-TitledMenu* MainWindow::MenuNamed(const char* name) const {
-    for (TitledMenu* menu : menus_)
-        if (menu->objectName() == QLatin1String(name))
-            return menu;
-    return nullptr;
-}
-
-QAction* MainWindow::LayoutItem(int number) const {
-    if (number < 1 || number > static_cast<int>(layoutItems_.size()))
-        return nullptr;
-    return layoutItems_[number - 1];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -339,7 +259,8 @@ Status MainWindow::Init() {
             backgroundRead_ = PictureReadAhead(path, ReadBackgroundPicture);
     if (const std::string path = TilesetPath(tileset_); !path.empty())
         tilesetRead_ = PictureReadAhead(path, ReadBitmapFile);
-    BuildMenus();
+    menus_.Build(menuBar(), *editor_,
+                 [this](Command command, const MenuEntry* entry) { Run(command, entry); });
     BuildCentre();
 
     if (stored.SwitchTo800x600)
@@ -379,7 +300,7 @@ Status MainWindow::Init() {
 }
 
 Status MainWindow::LoadFiles() {
-    music_ = std::make_unique<MusicMenu>(*MenuNamed("MusicMenu"), *audio_);
+    music_ = std::make_unique<MusicMenu>(*menus_.MenuNamed("MusicMenu"), *audio_);
     if (music_->LoadPieces(files_.dataDir + "Musics/") == 0)
         return Status::Failure("Zimora cannot start: there is no music file (*.mid) in " +
                                files_.dataDir + "Musics/.");
@@ -404,15 +325,10 @@ Status MainWindow::LoadFiles() {
 }
 
 void MainWindow::AddLayoutItem(int number, const std::string& caption) {
-    QAction* item = MenuNamed("LayoutMenu")->addAction(QString::fromStdString(caption));
-    item->setObjectName(QStringLiteral("Layout%1").arg(number));
-    item->setCheckable(true);
-    item->setActionGroup(layoutGroup_);
-    connect(item, &QAction::triggered, this, [this, number] {
+    menus_.AddLayoutItem(number, caption, [this, number] {
         game_.LoadLayoutItem(number);
         SyncMenuChecks();
     });
-    layoutItems_.push_back(item);
 }
 
 void MainWindow::PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored) {
@@ -445,10 +361,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::ApplyLook() {
     const GameOptions& o = game_.State().Options;
-    for (TitledMenu* menu : menus_)
-        menu->SetTitleStrip(o.CoolMenu);
-    for (TitledMenu* menu : editorMenus_)
-        menu->SetTitleStrip(o.CoolMenu);
+    menus_.SetTitleStrips(o.CoolMenu);
     if (o.CoolMouse)
         setCursor(QCursor(BuiltinPixmap("cursor_techno"), 1, 1));
     else
@@ -511,38 +424,7 @@ void MainWindow::ChooseZoom(int zoom) {
 }
 
 void MainWindow::SyncMenuChecks() {
-    const GameState& state = game_.State();
-    const GameOptions& o = state.Options;
-    for (const MenuDefinition& menu : kMainMenu)
-        for (const MenuEntry& entry : menu.entries) {
-            if (entry.item == nullptr)
-                continue;
-            QAction* action = actions_.value(entry.item);
-            switch (entry.command) {
-            case Command::ToggleOption:
-                action->setChecked(o.*entry.option);
-                break;
-            case Command::RandomSeed:
-                action->setChecked(state.PlayingNumberedGame);
-                break;
-            case Command::Highlight:
-                action->setChecked(entry.value == o.Highlight);
-                break;
-            case Command::Background:
-                action->setChecked(entry.value == background_);
-                break;
-            case Command::Tileset:
-                action->setChecked(entry.value == tileset_);
-                break;
-            case Command::Zoom:
-                action->setChecked(entry.value == zoom_);
-                break;
-            default:
-                break;
-            }
-        }
-    if (QAction* layout = LayoutItem(state.CheckedLayout))
-        layout->setChecked(true);
+    menus_.SyncChecks(game_.State(), background_, tileset_, zoom_);
     EnableSolutionCommand();
     if (music_ != nullptr)
         if (QAction* piece = music_->Item(music_->MidiNumber()))
@@ -550,7 +432,7 @@ void MainWindow::SyncMenuChecks() {
 }
 
 void MainWindow::EnableSolutionCommand() {
-    QAction* action = actions_.value("ShowSolution");
+    QAction* action = menus_.Action("ShowSolution");
     const bool enabled = game_.CanShowSolution();
     if (action->isEnabled() != enabled)
         action->setEnabled(enabled);
@@ -1053,9 +935,7 @@ void MainWindow::ShowWelcome(bool visible) {
 }
 
 void MainWindow::SetPauseCaptions(bool paused) {
-    QAction* pause = actions_.value("Pause1");
-    pause->setText(paused ? "&Continue" : "&Pause");
-    pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
+    menus_.SetPauseCaption(paused);
     tools_->SetPaused(paused);
 }
 
@@ -1122,16 +1002,7 @@ void MainWindow::MusicStep() {
 
 void MainWindow::ShowEditor(bool open) {
     editing_ = open;
-    QMenuBar* bar = menuBar();
-    // Only the menus in the bar answer their shortcuts, so the editor's Ctrl+S and Ctrl+X
-    // never reach Shuffle and Stop.
-    bar->clear();
-    if (open)
-        for (TitledMenu* menu : editorMenus_)
-            bar->addMenu(menu);
-    else
-        for (TitledMenu* menu : menus_)
-            bar->addMenu(menu);
+    menus_.ShowEditorMenus(open);
     ApplyLook();
     SyncMenuChecks();
 }

@@ -3,6 +3,7 @@
 #include "app/DisplayMode.h"
 #include "app/HelpWindow.h"
 #include "app/MenuTable.h"
+#include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
 #include "platform/FileLocations.h"
 #include "platform/PlayerProfile.h"
@@ -14,7 +15,6 @@
 #include "render/SidePanel.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
@@ -26,7 +26,6 @@
 #include <string>
 
 class QAction;
-class QActionGroup;
 
 namespace zimora {
 
@@ -80,9 +79,9 @@ class MainWindow : public QMainWindow,
     const zimora::Game& TheGame() const { return game_; }
 
     // The menu item of that name (e.g. "RandomSolitaireGame1"), or null.
-    QAction* Action(const QString& item) const { return actions_.value(item); }
-    QAction* LayoutItem(int number) const;
-    const std::array<TitledMenu*, kMainMenu.size()>& Menus() const { return menus_; }
+    QAction* Action(const QString& item) const { return menus_.Action(item); }
+    QAction* LayoutItem(int number) const { return menus_.LayoutItem(number); }
+    const std::array<TitledMenu*, kMainMenu.size()>& Menus() const { return menus_.Menus(); }
     ToolBar* Tools() const { return tools_; }
     StatusLineWidget* StatusBar() const { return statusBar_; }
     BoardWidget* GameBoard() const { return boardImage_; }
@@ -135,7 +134,6 @@ class MainWindow : public QMainWindow,
     void Tell(std::string_view text) override;
     void LayoutListed(int number) override;
 
-    void BuildMenus();
     void BuildCentre();
     EditorPanel& EditingPanel();
     Status LoadFiles();
@@ -153,7 +151,6 @@ class MainWindow : public QMainWindow,
     void PaceTimer();
     void QuickenTimer();
     void EnableCommand(Command command, bool enabled);
-    TitledMenu* MenuNamed(const char* name) const;
     void BoardChanged(const QRect& area);
     bool AskQuestion(std::string_view title, std::string_view text, int buttons, int yes);
     void SaveAtClose();
@@ -222,16 +219,8 @@ class MainWindow : public QMainWindow,
     bool closing_ = false;
     int questionsOpen_ = 0;
 
-    std::array<TitledMenu*, kMainMenu.size()> menus_{};
-    QHash<QString, QAction*> actions_;
-    QActionGroup* highlightGroup_ = nullptr;
-    QActionGroup* backgroundGroup_ = nullptr;
-    QActionGroup* tilesetGroup_ = nullptr;
-    QActionGroup* zoomGroup_ = nullptr;
-    QActionGroup* layoutGroup_ = nullptr;
-    std::vector<QAction*> layoutItems_;
+    WindowMenus menus_;
     LayoutEditor* editor_ = nullptr;
-    std::array<TitledMenu*, 2> editorMenus_{};
     EditorPanel* editorPanel_ = nullptr;
     bool editing_ = false;
     ToolBar* tools_ = nullptr;

@@ -1,0 +1,211 @@
+#include "app/WindowMenus.h"
+
+#include "app/AppResources.h"
+#include "app/TitledMenu.h"
+#include "editor/LayoutEditor.h"
+#include "play/GameState.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include <span>
+
+namespace zimora {
+
+namespace {
+
+struct EditorMenuEntry {
+    const char* item;
+    const char* caption;
+    const char* shortcut;
+    // Each Move Board command also answers Ctrl and the arrow key of its direction.
+    const char* arrowShortcut;
+    void (*run)(LayoutEditor& editor);
+};
+
+using D = LayoutEditor::Direction;
+
+constexpr EditorMenuEntry kExitMenu[] = {
+    {"Saveandexit", "Save", "", "", [](LayoutEditor& e) { e.Save(); }},
+    {"Saveasandexit", "Save as...", "", "", [](LayoutEditor& e) { e.SaveAs(); }},
+    {"Cancel1", "Try it", "", "", [](LayoutEditor& e) { e.TryIt(); }},
+    {nullptr, nullptr, "", "", nullptr},
+    {"Cancel2", "Exit", "", "", [](LayoutEditor& e) { e.Exit(); }},
+};
+
+constexpr EditorMenuEntry kMoveMenu[] = {
+    {"Movetoleft1", "Move to left <", "Ctrl+S", "Ctrl+Left",
+     [](LayoutEditor& e) { e.Move(D::Left); }},
+    {"Movetoright1", "Move to right >", "Ctrl+D", "Ctrl+Right",
+     [](LayoutEditor& e) { e.Move(D::Right); }},
+    {"Movetotop1", "Move to top /\\", "Ctrl+E", "Ctrl+Up", [](LayoutEditor& e) { e.Move(D::Up); }},
+    {"Movetobottom1", "Move to bottom \\/", "Ctrl+X", "Ctrl+Down",
+     [](LayoutEditor& e) { e.Move(D::Down); }},
+};
+
+// One drop-down menu of the bar from a table: a separator for an entry without an item, else
+// an item named and captioned from its entry, which `bind` gives its shortcuts and its command.
+template <typename Entry, typename Bind>
+TitledMenu* BuildMenu(QMenuBar* bar, const char* name, const char* caption,
+                      std::span<const Entry> entries, Bind bind) {
+    auto* menu = new TitledMenu(caption, bar);
+    menu->setObjectName(name);
+    menu->setFont(PixelFont("Arial", 12));
+    for (const Entry& entry : entries) {
+        if (entry.item == nullptr) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(entry.caption);
+        action->setObjectName(entry.item);
+        bind(entry, action);
+    }
+    return menu;
+}
+
+TitledMenu* BuildEditorMenu(QMenuBar* bar, const char* name, const char* caption,
+                            std::span<const EditorMenuEntry> entries, LayoutEditor& editor) {
+    return BuildMenu(
+        bar, name, caption, entries, [bar, &editor](const EditorMenuEntry& entry, QAction* action) {
+            if (entry.shortcut[0] != '\0')
+                action->setShortcuts(
+                    {QKeySequence(entry.shortcut), QKeySequence(entry.arrowShortcut)});
+            const auto run = entry.run;
+            QObject::connect(action, &QAction::triggered, bar, [run, &editor] { run(editor); });
+        });
+}
+
+} // namespace
+
+void WindowMenus::Build(QMenuBar* bar, LayoutEditor& editor, Runner run) {
+    bar_ = bar;
+    bar->setObjectName("MainMenu");
+    bar->setFont(PixelFont("Arial", 12));
+
+    // The commands whose items are choices, one checked at a time.
+    std::array<std::pair<Command, QActionGroup*>, 4> groups{{
+        {Command::Highlight, new QActionGroup(bar)},
+        {Command::Background, new QActionGroup(bar)},
+        {Command::Tileset, new QActionGroup(bar)},
+        {Command::Zoom, new QActionGroup(bar)},
+    }};
+    layoutGroup_ = new QActionGroup(bar);
+
+    const auto bind = [&](const MenuEntry& entry, QAction* action) {
+        if (entry.shortcut[0] != '\0')
+            action->setShortcut(QKeySequence(entry.shortcut));
+        if (entry.command == Command::ToggleOption || entry.command == Command::RandomSeed)
+            action->setCheckable(true);
+        for (const auto& [command, group] : groups)
+            if (entry.command == command) {
+                action->setCheckable(true);
+                action->setActionGroup(group);
+            }
+        actions_.insert(entry.item, action);
+        const MenuEntry* bound = &entry;
+        QObject::connect(action, &QAction::triggered, bar,
+                         [run, bound] { run(bound->command, bound); });
+    };
+    for (std::size_t m = 0; m < kMainMenu.size(); ++m) {
+        menus_[m] =
+            BuildMenu(bar, kMainMenu[m].name, kMainMenu[m].caption, kMainMenu[m].entries, bind);
+        bar->addMenu(menus_[m]);
+    }
+    editorMenus_ = {BuildEditorMenu(bar, "Editor1", "Exit", kExitMenu, editor),
+                    BuildEditorMenu(bar, "MoveBoard1", "Move Board", kMoveMenu, editor)};
+    for (const MenuPicture& picture : kMenuPictures)
+        actions_.value(picture.item)->setIcon(BuiltinIcon(picture.picture));
+}
+
+QAction* WindowMenus::LayoutItem(int number) const {
+    if (number < 1 || number > static_cast<int>(layoutItems_.size()))
+        return nullptr;
+    return layoutItems_[number - 1];
+}
+
+TitledMenu* WindowMenus::MenuNamed(const char* name) const {
+    for (TitledMenu* menu : menus_)
+        if (menu->objectName() == QLatin1String(name))
+            return menu;
+    return nullptr;
+}
+
+void WindowMenus::AddLayoutItem(int number, const std::string& caption,
+                                std::function<void()> chosen) {
+    QAction* item = MenuNamed("LayoutMenu")->addAction(QString::fromStdString(caption));
+    item->setObjectName(QStringLiteral("Layout%1").arg(number));
+    item->setCheckable(true);
+    item->setActionGroup(layoutGroup_);
+    QObject::connect(item, &QAction::triggered, bar_, std::move(chosen));
+    layoutItems_.push_back(item);
+}
+
+void WindowMenus::EnableCommand(Command command, bool enabled) {
+    for (const MenuDefinition& menu : kMainMenu)
+        for (const MenuEntry& entry : menu.entries)
+            if (entry.item != nullptr && entry.command == command)
+                actions_.value(entry.item)->setEnabled(enabled);
+}
+
+void WindowMenus::SyncChecks(const GameState& state, int background, int tileset, int zoom) {
+    const GameOptions& o = state.Options;
+    for (const MenuDefinition& menu : kMainMenu)
+        for (const MenuEntry& entry : menu.entries) {
+            if (entry.item == nullptr)
+                continue;
+            QAction* action = actions_.value(entry.item);
+            switch (entry.command) {
+            case Command::ToggleOption:
+                action->setChecked(o.*entry.option);
+                break;
+            case Command::RandomSeed:
+                action->setChecked(state.PlayingNumberedGame);
+                break;
+            case Command::Highlight:
+                action->setChecked(entry.value == o.Highlight);
+                break;
+            case Command::Background:
+                action->setChecked(entry.value == background);
+                break;
+            case Command::Tileset:
+                action->setChecked(entry.value == tileset);
+                break;
+            case Command::Zoom:
+                action->setChecked(entry.value == zoom);
+                break;
+            default:
+                break;
+            }
+        }
+    if (QAction* layout = LayoutItem(state.CheckedLayout))
+        layout->setChecked(true);
+}
+
+// Only the menus in the bar answer their shortcuts, so the editor's Ctrl+S and Ctrl+X never
+// reach Shuffle and Stop.
+void WindowMenus::ShowEditorMenus(bool open) {
+    bar_->clear();
+    if (open)
+        for (TitledMenu* menu : editorMenus_)
+            bar_->addMenu(menu);
+    else
+        for (TitledMenu* menu : menus_)
+            bar_->addMenu(menu);
+}
+
+void WindowMenus::SetTitleStrips(bool visible) {
+    for (TitledMenu* menu : menus_)
+        menu->SetTitleStrip(visible);
+    for (TitledMenu* menu : editorMenus_)
+        menu->SetTitleStrip(visible);
+}
+
+void WindowMenus::SetPauseCaption(bool paused) {
+    QAction* pause = actions_.value("Pause1");
+    pause->setText(paused ? "&Continue" : "&Pause");
+    pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
+}
+
+} // namespace zimora
