@@ -15,7 +15,6 @@
 #include "audio/AudioOutput.h"
 #include "audio/WaveEffects.h"
 #include "games/GameTable.h"
-#include "platform/Files.h"
 #include "play/Settings.h"
 #include "render/PictureFiles.h"
 
@@ -44,41 +43,14 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The files of the built-in choices, by their number in the settings file; none for "None"
-// and "Load from disk".
-constexpr std::array<const char*, 6> kBackgroundFiles{"kanji.bmp", "dragons.bmp",   nullptr,
-                                                      nullptr,     "andromeda.jpg", "catpats.jpg"};
-constexpr std::array<const char*, 5> kTilesetFiles{nullptr, "pai.bmp", "darkpai.bmp", "bluepai.bmp",
-                                                   "pai256.bmp"};
-
-template <std::size_t N> const char* FileOf(const std::array<const char*, N>& files, int number) {
-    return number >= 0 && number < static_cast<int>(N) ? files[number] : nullptr;
-}
-
-// The menu caption of a background or tileset number, without its accelerator mark.
-std::string CaptionOf(std::span<const MenuEntry> items, int number) {
-    for (const MenuEntry& entry : items)
-        if (entry.item != nullptr && entry.value == number) {
-            std::string caption = entry.caption;
-            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-            return caption;
-        }
-    return {};
-}
-
-// The built-in choices a start-up tries, in this order, when the chosen one cannot be shown.
-constexpr int kFallbackBackgrounds[] = {4, 0, 1, 5};
-constexpr int kFallbackTilesets[] = {3, 1, 2, 4};
-
-constexpr int kLoadBackgroundNumber = 3;
-constexpr int kNoneBackgroundNumber = 2;
-constexpr int kLoadTilesetNumber = 0;
-
 } // namespace
 
 MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), files_(std::move(files)), audio_(std::make_unique<AudioOutput>()),
-      effects_(std::make_unique<WaveEffects>(*audio_)), game_(clock, *this, *this, *this) {
+      effects_(std::make_unique<WaveEffects>(*audio_)),
+      backgrounds_(kBackgroundChoice, pictures_, files_.dataDir, PictureHooks()),
+      tilesets_(kTilesetChoice, pictures_, files_.dataDir, PictureHooks()),
+      game_(clock, *this, *this, *this) {
     RegisterGames(game_);
     EditorView& editorView = *this;
     auto editor =
@@ -245,20 +217,10 @@ Status MainWindow::Init() {
         ReportError(settings_.notice);
     const GameOptions stored = ReadSettings(settings_.file, area.width());
     game_.SetOptions(stored);
-    background_ = stored.Background;
-    tileset_ = stored.Tileset;
     zoom_ = stored.Zoom;
-    lastLoadedTileset_ = stored.LastLoadedTileset;
-    lastLoadedBackground_ = stored.LastLoadedBackground;
-    if (tileset_ != kLoadTilesetNumber && FileOf(kTilesetFiles, tileset_) == nullptr)
-        tileset_ = 2;
-
     // The chosen pictures are decoded while the window is built.
-    if (background_ == kLoadBackgroundNumber || FileOf(kBackgroundFiles, background_) != nullptr)
-        if (const std::string path = BackgroundPath(background_); !path.empty())
-            backgroundRead_ = PictureReadAhead(path, ReadBackgroundPicture);
-    if (const std::string path = TilesetPath(tileset_); !path.empty())
-        tilesetRead_ = PictureReadAhead(path, ReadBitmapFile);
+    backgrounds_.Restore(stored.Background, stored.LastLoadedBackground);
+    tilesets_.Restore(stored.Tileset, stored.LastLoadedTileset);
     menus_.Build(menuBar(), *editor_,
                  [this](Command command, const MenuEntry* entry) { Run(command, entry); });
     BuildCentre();
@@ -424,7 +386,7 @@ void MainWindow::ChooseZoom(int zoom) {
 }
 
 void MainWindow::SyncMenuChecks() {
-    menus_.SyncChecks(game_.State(), background_, tileset_, zoom_);
+    menus_.SyncChecks(game_.State(), backgrounds_.Number(), tilesets_.Number(), zoom_);
     EnableSolutionCommand();
     if (music_ != nullptr)
         if (QAction* piece = music_->Item(music_->MidiNumber()))
@@ -500,8 +462,8 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
          }},
         {Command::Highlight,
          [](W& w, E e) { w.game_.SetHighlight(static_cast<HighlightStyle>(e->value)); }},
-        {Command::Background, [](W& w, E e) { w.ChooseBackground(e->value); }},
-        {Command::Tileset, [](W& w, E e) { w.ChooseTileset(e->value); }},
+        {Command::Background, [](W& w, E e) { w.backgrounds_.Choose(e->value); }},
+        {Command::Tileset, [](W& w, E e) { w.tilesets_.Choose(e->value); }},
         {Command::Zoom, [](W& w, E e) { w.ChooseZoom(e->value); }},
         {Command::SelectLayout, [](W& w, E) { w.ChooseLayout(); }},
         {Command::CreateLayout, [](W& w, E) { w.editor_->Create(); }},
@@ -614,197 +576,32 @@ const QImage* MainWindow::OrangePicture() {
 // ---------------------------------------------------------------------------------------------
 // Tilesets and backgrounds
 
-// At start-up nothing asks the player: the remembered file of "Load from disk" is loaded
-// without the dialog, and a choice that cannot be shown (its file gone or damaged) gives way to
-// the first built-in one that loads, said in one message. The dialog is the menu command's.
 void MainWindow::LoadChosenPictures() {
-    std::string told;
-    if (background_ == kLoadBackgroundNumber || FileOf(kBackgroundFiles, background_) != nullptr) {
-        told = FallBackAtStartup(
-            background_, [this](int number) { return BackgroundPath(number); },
-            [this](const std::string& path) {
-                return pictures_.UseBackground(backgroundRead_.Take(path, ReadBackgroundPicture));
-            },
-            kFallbackBackgrounds, menu_table::kBackground, "background");
-        if (background_ < 0)
-            told += " Zimora shows the plain background instead.";
-    }
-    if (background_ != kLoadBackgroundNumber && FileOf(kBackgroundFiles, background_) == nullptr)
-        ChooseBackground(kNoneBackgroundNumber);
-
-    std::string tilesetTold = FallBackAtStartup(
-        tileset_, [this](int number) { return TilesetPath(number); },
-        [this](const std::string& path) {
-            return pictures_.UseTileset(path, tilesetRead_.Take(path, ReadBitmapFile));
-        },
-        kFallbackTilesets, menu_table::kTileset, "tileset");
-    if (tileset_ < 0) {
-        tileset_ = 2;
-        tilesetTold += " No other tileset could be loaded either.";
-    }
-    if (!tilesetTold.empty())
+    std::string told = backgrounds_.LoadAtStartup();
+    if (const std::string tilesetTold = tilesets_.LoadAtStartup(); !tilesetTold.empty())
         told += (told.empty() ? "" : "\n") + tilesetTold;
     if (!told.empty())
         ReportError(told);
-    // A remembered file that is gone is forgotten; the message above has named it.
-    if (!FileExists(lastLoadedBackground_))
-        lastLoadedBackground_.clear();
-    if (!FileExists(lastLoadedTileset_))
-        lastLoadedTileset_.clear();
 }
 
-std::string MainWindow::BackgroundPath(int number) const {
-    return number == kLoadBackgroundNumber
-               ? lastLoadedBackground_
-               : files_.dataDir + "Backgrounds/" + FileOf(kBackgroundFiles, number);
+PictureChooser::Hooks MainWindow::PictureHooks() {
+    return {
+        .reportError = [this](std::string_view text) { ReportError(text); },
+        .askForFile = [this](const char* title, const char* filter, const std::string& folder,
+                             std::string& file) { return AskForFile(title, filter, folder, file); },
+        .changed =
+            [this] {
+                if (game_.State().GameMode != ModeNone)
+                    game_.FullRedraw();
+            },
+    };
 }
 
-std::string MainWindow::TilesetPath(int number) const {
-    return number == kLoadTilesetNumber
-               ? lastLoadedTileset_
-               : files_.dataDir + "Tilesets/" + FileOf(kTilesetFiles, number);
-}
-
-std::string MainWindow::FallBackAtStartup(int& number,
-                                          const std::function<std::string(int)>& pathOf,
-                                          const std::function<Status(const std::string&)>& load,
-                                          std::span<const int> fallbacks,
-                                          std::span<const MenuEntry> items, const char* kind) {
-    const std::string chosen = pathOf(number);
-    const Status loaded =
-        chosen.empty()
-            ? Status::Failure(std::string("No ") + kind + " loaded from disk is remembered.")
-            : load(chosen);
-    if (loaded)
-        return {};
-    for (int fallback : fallbacks)
-        if (fallback != number && load(pathOf(fallback))) {
-            number = fallback;
-            return loaded.error() + " Zimora shows the " + kind + " \"" +
-                   CaptionOf(items, fallback) + "\" instead.";
-        }
-    number = -1;
-    return loaded.error();
-}
-
-void MainWindow::ChooseTileset(int number) {
-    if (number == kLoadTilesetNumber) {
-        LoadTilesetFromDisk();
-        return;
-    }
-    LoadTileset(files_.dataDir + "Tilesets/" + FileOf(kTilesetFiles, number), number);
-}
-
-void MainWindow::LoadTileset(const std::string& path, int number) {
-    if (!FileExists(path)) {
-        lastLoadedTileset_.clear();
-        tileset_ = kLoadTilesetNumber;
-        LoadTilesetFromDisk();
-        return;
-    }
-    if (Status loaded = pictures_.LoadTileset(path); !loaded) {
-        ReportError(loaded.error());
-        return;
-    }
-    tileset_ = number;
-    if (game_.State().GameMode != ModeNone)
-        game_.FullRedraw();
-}
-
-// "Load from disk": the remembered file when another tileset is showing, else the file dialog.
-// Cancelling the dialog keeps the tileset in use: the player is never held in a dialog that
-// only an existing file can close.
-void MainWindow::LoadTilesetFromDisk() {
-    if (tileset_ == kLoadTilesetNumber || lastLoadedTileset_.empty()) {
-        if (!AskForFile("Please choose a Tileset bitmap file", "Tileset files (*.bmp)", "Tilesets/",
-                        lastLoadedTileset_)) {
-            SyncMenuChecks();
-            return;
-        }
-    }
-    if (!FileExists(lastLoadedTileset_)) {
-        lastLoadedTileset_.clear();
-        SyncMenuChecks();
-        return;
-    }
-    if (Status loaded = pictures_.LoadTileset(lastLoadedTileset_); !loaded) {
-        ReportError(loaded.error());
-        SyncMenuChecks();
-        return;
-    }
-    tileset_ = kLoadTilesetNumber;
-    if (game_.State().GameMode != ModeNone)
-        game_.FullRedraw();
-}
-
-void MainWindow::ChooseBackground(int number) {
-    if (number == kLoadBackgroundNumber) {
-        LoadBackgroundFromDisk();
-        return;
-    }
-    if (number == kNoneBackgroundNumber) {
-        pictures_.ShowPlainBackground();
-        background_ = number;
-        if (game_.State().GameMode != ModeNone)
-            game_.FullRedraw();
-        return;
-    }
-    LoadBackground(files_.dataDir + "Backgrounds/" + FileOf(kBackgroundFiles, number), number);
-}
-
-void MainWindow::LoadBackground(const std::string& path, int number) {
-    if (!FileExists(path)) {
-        lastLoadedBackground_.clear();
-        background_ = kLoadBackgroundNumber;
-        LoadBackgroundFromDisk();
-        return;
-    }
-    if (Status loaded = pictures_.LoadBackground(path); !loaded) {
-        ReportError(loaded.error());
-        return;
-    }
-    background_ = number;
-    if (game_.State().GameMode != ModeNone)
-        game_.FullRedraw();
-}
-
-// As LoadTilesetFromDisk, for the background. A board that has no background at all yet (a
-// remembered picture gone at start-up and the dialog cancelled) gets the plain one.
-void MainWindow::LoadBackgroundFromDisk() {
-    const bool plainFallback = !initialised_;
-    if (background_ == kLoadBackgroundNumber || lastLoadedBackground_.empty()) {
-        if (!AskForFile("Please choose a Background bitmap file", "Background files (*.bmp *.jpg)",
-                        "Backgrounds/", lastLoadedBackground_)) {
-            if (plainFallback)
-                ChooseBackground(kNoneBackgroundNumber);
-            SyncMenuChecks();
-            return;
-        }
-    }
-    if (!FileExists(lastLoadedBackground_)) {
-        lastLoadedBackground_.clear();
-        if (plainFallback)
-            ChooseBackground(kNoneBackgroundNumber);
-        SyncMenuChecks();
-        return;
-    }
-    if (Status loaded = pictures_.LoadBackground(lastLoadedBackground_); !loaded) {
-        ReportError(loaded.error());
-        if (plainFallback)
-            ChooseBackground(kNoneBackgroundNumber);
-        SyncMenuChecks();
-        return;
-    }
-    background_ = kLoadBackgroundNumber;
-    if (game_.State().GameMode != ModeNone)
-        game_.FullRedraw();
-}
-
-bool MainWindow::AskForFile(const char* title, const char* filter, const char* folder,
+bool MainWindow::AskForFile(const char* title, const char* filter, const std::string& folder,
                             std::string& file) {
     ++questionsOpen_;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, title, QString::fromStdString(files_.dataDir + folder), filter);
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, title, QString::fromStdString(folder), filter);
     --questionsOpen_;
     if (chosen.isEmpty())
         return false;
@@ -842,11 +639,11 @@ void MainWindow::SaveAtClose() {
     timer_.stop();
 
     GameOptions options = game_.SettingsToSave();
-    options.Background = background_;
-    options.Tileset = tileset_;
+    options.Background = backgrounds_.Number();
+    options.Tileset = tilesets_.Number();
     options.Zoom = zoom_;
-    options.LastLoadedTileset = lastLoadedTileset_;
-    options.LastLoadedBackground = lastLoadedBackground_;
+    options.LastLoadedTileset = tilesets_.LastLoaded();
+    options.LastLoadedBackground = backgrounds_.LastLoaded();
     options.MidiNumber = music_->MidiNumber();
     const QRect frame = frameGeometry();
     options.XPos = frame.x();

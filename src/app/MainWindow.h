@@ -3,6 +3,7 @@
 #include "app/DisplayMode.h"
 #include "app/HelpWindow.h"
 #include "app/MenuTable.h"
+#include "app/PictureChooser.h"
 #include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
 #include "platform/FileLocations.h"
@@ -20,9 +21,7 @@
 #include <QTimer>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 class QAction;
@@ -163,26 +162,11 @@ class MainWindow : public QMainWindow,
     // "Select Layout": the chooser, then what the player chose in it.
     void ChooseLayout();
 
-    // The tileset and background menus and the files behind them.
+    // Shows the chosen tileset and background at start-up, or built-in ones in their place.
     void LoadChosenPictures();
-    // The files of the built-in choices and of "Load from disk".
-    std::string BackgroundPath(int number) const;
-    std::string TilesetPath(int number) const;
-    // Loads the chosen background or tileset `number` at start-up from the file `pathOf` names
-    // (empty: a remembered file that is gone). When it cannot be shown, the first of
-    // `fallbacks` that loads takes its place, or -1 when none does. Returns what to tell the
-    // player, empty when the choice loaded.
-    std::string FallBackAtStartup(int& number, const std::function<std::string(int)>& pathOf,
-                                  const std::function<Status(const std::string&)>& load,
-                                  std::span<const int> fallbacks, std::span<const MenuEntry> items,
-                                  const char* kind);
-    void ChooseTileset(int number);
-    void ChooseBackground(int number);
-    void LoadTileset(const std::string& path, int number);
-    void LoadBackground(const std::string& path, int number);
-    void LoadTilesetFromDisk();
-    void LoadBackgroundFromDisk();
-    bool AskForFile(const char* title, const char* filter, const char* folder, std::string& file);
+    PictureChooser::Hooks PictureHooks();
+    bool AskForFile(const char* title, const char* filter, const std::string& folder,
+                    std::string& file);
 
     FileLocations files_;
     BoardPictures pictures_;
@@ -190,6 +174,10 @@ class MainWindow : public QMainWindow,
     SidePanel sidePanel_{pictures_};
     std::unique_ptr<AudioOutput> audio_;
     std::unique_ptr<WaveEffects> effects_;
+    // Presentation choices kept by the window and written with the settings at the close.
+    PictureChooser backgrounds_;
+    PictureChooser tilesets_;
+    int zoom_ = kZoomNormal;
     zimora::Game game_;
     DisplayMode display_;
     // A file that could not be read is set aside (NAME.bad) and a new one written at the close;
@@ -198,16 +186,6 @@ class MainWindow : public QMainWindow,
     PlayerProfile scores_;
     QTimer timer_;
     QElapsedTimer lastAnimationFrame_;
-
-    // Presentation choices kept by the window and written with the settings at the close.
-    int background_ = 4;
-    int tileset_ = 3;
-    int zoom_ = kZoomNormal;
-    std::string lastLoadedTileset_;
-    std::string lastLoadedBackground_;
-    // The chosen pictures are decoded while the window is being built.
-    PictureReadAhead backgroundRead_;
-    PictureReadAhead tilesetRead_;
 
     // The help texts wait here until the help window is first built; the picture behind the help
     // pages and the about box is decoded when one of them is first shown.

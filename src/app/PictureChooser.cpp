@@ -1,0 +1,172 @@
+#include "app/PictureChooser.h"
+
+#include "platform/Files.h"
+#include "render/BoardPictures.h"
+
+#include <algorithm>
+
+namespace zimora {
+
+namespace {
+
+constexpr const char* kTilesetFiles[] = {nullptr, "pai.bmp", "darkpai.bmp", "bluepai.bmp",
+                                         "pai256.bmp"};
+constexpr const char* kBackgroundFiles[] = {"kanji.bmp", "dragons.bmp",   nullptr,
+                                            nullptr,     "andromeda.jpg", "catpats.jpg"};
+constexpr int kFallbackTilesets[] = {3, 1, 2, 4};
+constexpr int kFallbackBackgrounds[] = {4, 0, 1, 5};
+
+// The menu caption of choice `number`, without its accelerator mark.
+std::string CaptionOf(std::span<const MenuEntry> items, int number) {
+    for (const MenuEntry& entry : items)
+        if (entry.item != nullptr && entry.value == number) {
+            std::string caption = entry.caption;
+            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
+            return caption;
+        }
+    return {};
+}
+
+} // namespace
+
+const PictureKind kTilesetChoice{
+    .name = "tileset",
+    .files = kTilesetFiles,
+    .folder = "Tilesets/",
+    .dialogTitle = "Please choose a Tileset bitmap file",
+    .dialogFilter = "Tileset files (*.bmp)",
+    .loadFromDisk = 0,
+    .none = -1,
+    .fallbacks = kFallbackTilesets,
+    .lastResort = 2,
+    .lastResortText = " No other tileset could be loaded either.",
+    .items = menu_table::kTileset,
+    .read = ReadBitmapFile,
+    .use = [](BoardPictures& pictures, const std::string& path,
+              Result<QImage> picture) { return pictures.UseTileset(path, std::move(picture)); },
+};
+
+const PictureKind kBackgroundChoice{
+    .name = "background",
+    .files = kBackgroundFiles,
+    .folder = "Backgrounds/",
+    .dialogTitle = "Please choose a Background bitmap file",
+    .dialogFilter = "Background files (*.bmp *.jpg)",
+    .loadFromDisk = 3,
+    .none = 2,
+    .fallbacks = kFallbackBackgrounds,
+    .lastResort = 2,
+    .lastResortText = " Zimora shows the plain background instead.",
+    .items = menu_table::kBackground,
+    .read = ReadBackgroundPicture,
+    .use = [](BoardPictures& pictures, const std::string&,
+              Result<QImage> picture) { return pictures.UseBackground(std::move(picture)); },
+};
+
+PictureChooser::PictureChooser(const PictureKind& kind, BoardPictures& pictures,
+                               const std::string& dataDir, Hooks hooks)
+    : kind_(kind), pictures_(pictures), dataDir_(dataDir), hooks_(std::move(hooks)) {}
+
+bool PictureChooser::HasFile(int number) const {
+    return number == kind_.loadFromDisk ||
+           (number >= 0 && number < static_cast<int>(kind_.files.size()) &&
+            kind_.files[static_cast<std::size_t>(number)] != nullptr);
+}
+
+bool PictureChooser::IsNone(int number) const {
+    return kind_.none >= 0 && number == kind_.none;
+}
+
+std::string PictureChooser::PathOf(int number) const {
+    return number == kind_.loadFromDisk
+               ? lastLoaded_
+               : dataDir_ + kind_.folder + kind_.files[static_cast<std::size_t>(number)];
+}
+
+// The picture read ahead is taken by the first look at its file; any other is read now.
+Status PictureChooser::Show(const std::string& path) {
+    return kind_.use(pictures_, path, readAhead_.Take(path, kind_.read));
+}
+
+void PictureChooser::Restore(int number, std::string lastLoaded) {
+    number_ = HasFile(number) || IsNone(number) ? number : kind_.lastResort;
+    lastLoaded_ = std::move(lastLoaded);
+    if (HasFile(number_))
+        if (const std::string path = PathOf(number_); !path.empty())
+            readAhead_ = PictureReadAhead(path, kind_.read);
+}
+
+std::string PictureChooser::LoadAtStartup() {
+    std::string told;
+    if (HasFile(number_)) {
+        const std::string chosen = PathOf(number_);
+        const Status loaded = chosen.empty() ? Status::Failure(std::string("No ") + kind_.name +
+                                                               " loaded from disk is remembered.")
+                                             : Show(chosen);
+        if (!loaded) {
+            told = loaded.error();
+            const auto fallback =
+                std::find_if(kind_.fallbacks.begin(), kind_.fallbacks.end(),
+                             [&](int number) { return number != number_ && Show(PathOf(number)); });
+            if (fallback != kind_.fallbacks.end()) {
+                number_ = *fallback;
+                told += std::string(" Zimora shows the ") + kind_.name + " \"" +
+                        CaptionOf(kind_.items, number_) + "\" instead.";
+            } else {
+                number_ = kind_.lastResort;
+                told += kind_.lastResortText;
+            }
+        }
+    }
+    if (IsNone(number_))
+        Choose(number_);
+    // A remembered file that is gone is forgotten; the message names it.
+    if (!FileExists(lastLoaded_))
+        lastLoaded_.clear();
+    return told;
+}
+
+void PictureChooser::Choose(int number) {
+    if (number == kind_.loadFromDisk) {
+        LoadFromDisk();
+        return;
+    }
+    if (IsNone(number)) {
+        pictures_.ShowPlainBackground();
+        number_ = number;
+        hooks_.changed();
+        return;
+    }
+    const std::string path = PathOf(number);
+    if (!FileExists(path)) {
+        lastLoaded_.clear();
+        number_ = kind_.loadFromDisk;
+        LoadFromDisk();
+        return;
+    }
+    if (Status loaded = Show(path); !loaded) {
+        hooks_.reportError(loaded.error());
+        return;
+    }
+    number_ = number;
+    hooks_.changed();
+}
+
+void PictureChooser::LoadFromDisk() {
+    if (number_ == kind_.loadFromDisk || lastLoaded_.empty())
+        if (!hooks_.askForFile(kind_.dialogTitle, kind_.dialogFilter, dataDir_ + kind_.folder,
+                               lastLoaded_))
+            return;
+    if (!FileExists(lastLoaded_)) {
+        lastLoaded_.clear();
+        return;
+    }
+    if (Status loaded = Show(lastLoaded_); !loaded) {
+        hooks_.reportError(loaded.error());
+        return;
+    }
+    number_ = kind_.loadFromDisk;
+    hooks_.changed();
+}
+
+} // namespace zimora
