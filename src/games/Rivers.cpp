@@ -44,6 +44,8 @@ bool Rivers::PlayPair(int second, int first) {
     s.FirstSelected = static_cast<std::uint8_t>(first);
     s.SecondSelected = static_cast<std::uint8_t>(second);
     MatchPair();
+    while (sliding_)
+        TimerStep();
     return s.board.TilesLeft < before;
 }
 
@@ -51,50 +53,77 @@ bool Rivers::PlayPair(int second, int first) {
 // tile is the one that slides. Its undo record names the cell it started from.
 void Rivers::MatchPair() {
     GameState& s = game_.MutableState();
-    const int first = s.FirstSelected;
-    const Position start = s.board.tiles[first];
+    slidingTile_ = s.FirstSelected;
+    partner_ = s.SecondSelected;
+    slideStart_ = s.board.tiles[slidingTile_];
     if (s.Options.ShowGirls)
         game_.View().ShowSidePanel();
-    if (!FindRiver(s.board.board, s.board.tiles[s.SecondSelected], start, river_)) {
+    if (!FindRiver(s.board.board, s.board.tiles[partner_], slideStart_, river_)) {
         MoveSelection();
         return;
     }
-    if (s.Options.AnimateTileRivers)
-        Slide(first);
-    // The pair is recorded where it lies now; the slid tile's record must name its start.
-    game_.RemovePairTiles();
-    HistoryRecord& record = s.history.records[s.history.Count - 2];
-    record.x = start.x;
-    record.y = start.y;
-    record.z = start.z;
+    if (!s.Options.AnimateTileRivers) {
+        TakePairOff();
+        return;
+    }
+    // The first frame shows at once; the timer shows the others. No tile shows a highlight
+    // meanwhile, and clicks wait for the end.
+    sliding_ = true;
+    stepsTaken_ = 0;
+    s.PathFound = true;
+    game_.RedrawTile(partner_);
+    SlideFrame();
 }
 
-// One step per frame, or several on a river longer than kMostSlideFrames. No tile shows a
-// highlight meanwhile, and clicks wait for the end.
-void Rivers::Slide(int tile) {
-    GameState& s = game_.MutableState();
-    sliding_ = true;
-    s.PathFound = true;
-    game_.RedrawTile(s.SecondSelected);
+void Rivers::MouseMove(int px, int py) {
+    if (!sliding_)
+        TileMatching::MouseMove(px, py);
+}
+
+// Each step shows the next frame of the slide; the step after the last frame takes the pair
+// off, so that the tile is seen beside its partner for a frame.
+void Rivers::TimerStep() {
+    if (!sliding_)
+        return;
+    if (stepsTaken_ < river_.length) {
+        SlideFrame();
+        return;
+    }
+    game_.MutableState().PathFound = false;
+    sliding_ = false;
+    TakePairOff();
+}
+
+// One step of the river per frame, or several on a river longer than kMostSlideFrames.
+void Rivers::SlideFrame() {
     const int steps = river_.length;
     const int frames = steps < kMostSlideFrames ? steps : kMostSlideFrames;
-    for (int k = 1; k <= steps; ++k) {
-        SlideStep(tile, river_.cells[k - 1]);
-        if (k * frames / steps > (k - 1) * frames / steps)
-            game_.View().AnimationFrame();
-    }
-    s.PathFound = false;
-    sliding_ = false;
+    do {
+        SlideStep(river_.cells[stepsTaken_]);
+        ++stepsTaken_;
+    } while (stepsTaken_ * frames / steps == (stepsTaken_ - 1) * frames / steps);
 }
 
 // The tile is drawn away from its old cell, then at the new one.
-void Rivers::SlideStep(int tile, const Position& to) {
+void Rivers::SlideStep(const Position& to) {
     BoardState& b = game_.MutableState().board;
-    b.board(b.tiles[tile]) = 0;
-    game_.RedrawTile(tile);
-    b.board(to) = static_cast<std::uint8_t>(tile);
-    b.tiles[tile] = to;
-    game_.RedrawTile(tile);
+    b.board(b.tiles[slidingTile_]) = 0;
+    game_.RedrawTile(slidingTile_);
+    b.board(to) = static_cast<std::uint8_t>(slidingTile_);
+    b.tiles[slidingTile_] = to;
+    game_.RedrawTile(slidingTile_);
+}
+
+// The pair is recorded where it lies now; the slid tile's record must name its start.
+void Rivers::TakePairOff() {
+    GameState& s = game_.MutableState();
+    s.FirstSelected = static_cast<std::uint8_t>(slidingTile_);
+    s.SecondSelected = static_cast<std::uint8_t>(partner_);
+    game_.RemovePairTiles();
+    HistoryRecord& record = s.history.records[s.history.Count - 2];
+    record.x = slideStart_.x;
+    record.y = slideStart_.y;
+    record.z = slideStart_.z;
 }
 
 } // namespace zimora

@@ -10,9 +10,10 @@ namespace zimora {
 // Rivers: two tiles of one face group come off when a river joins them, a line of at most
 // three straight runs through empty places, around the outside of the block if need be (see
 // FindRiver). Every tile may be selected. With "Animate Tile Rivers in Mahjongg Rivers" the
-// tile selected first slides along the river to its partner before both vanish; Back puts it
-// back where it lay before the slide. Easy deals 84 tiles on one layer, Hard 144 on two. There
-// is no count of moves and no dead end: the player goes back or reshuffles, which costs nothing.
+// tile selected first slides along the river to its partner, a frame each timer step, before
+// both vanish; Back puts it back where it lay before the slide. Easy deals 84 tiles on one layer,
+// Hard 144 on two. There is no count of moves and no dead end: the player goes back or reshuffles,
+// which costs nothing.
 class Rivers final : public TileMatching {
   public:
     using TileMatching::TileMatching;
@@ -28,10 +29,14 @@ class Rivers final : public TileMatching {
     // clock, so that a game can be dealt again.
     void StartFrom(int column, std::uint32_t generatorState);
     bool Busy() const override { return sliding_; }
+    bool Animating() const override { return sliding_; }
+    void MouseMove(int px, int py) override;
     bool CanShuffle() const override { return true; }
+    void TimerStep() override;
 
     // Makes the move of a player who selected `first` and then clicked `second`, two different
-    // tiles of one face group on the board. Returns whether the pair came off.
+    // tiles of one face group on the board, slide and all, without waiting for the timer.
+    // Returns whether the pair came off.
     bool PlayPair(int second, int first);
     // The river found for the last pair tried; empty when none joined it.
     const RiverPath& LastRiver() const { return river_; }
@@ -40,10 +45,17 @@ class Rivers final : public TileMatching {
     void MatchPair() override;
 
   private:
-    void Slide(int tile);
-    void SlideStep(int tile, const Position& to);
+    void SlideFrame();
+    void SlideStep(const Position& to);
+    void TakePairOff();
 
     RiverPath river_;
+    // The slide under way: the tile that slides, its partner, the cell it started from and
+    // the steps of the river taken so far.
+    int slidingTile_ = 0;
+    int partner_ = 0;
+    Position slideStart_{};
+    int stepsTaken_ = 0;
     bool sliding_ = false;
 };
 

@@ -292,7 +292,9 @@ void Game::TimerStep() {
         if (s_.ElapsedSeconds + s_.MalusSeconds >= kTimeLimitSeconds)
             Stop();
     }
-    UpdateCounters();
+    // A position half way through a motion has no moves to count.
+    if (!Animating())
+        UpdateCounters();
     if (s_.GameMode == ModeStopped || s_.GameMode == ModePaused)
         view_.ShowBackgroundOnly();
     FlushStatusLine();
@@ -306,6 +308,17 @@ std::uint32_t Game::QuietTime() const {
     if (s_.GameMode != ModeSolitaire)
         return 0;
     return 1000u - (Now() - s_.StartTick) % 1000u;
+}
+
+bool Game::Animating() const {
+    const GameVariant* variant = Current();
+    return variant != nullptr && variant->Animating();
+}
+
+void Game::FinishAnimation() {
+    if (GameVariant* variant = Current())
+        while (variant->Animating())
+            variant->TimerStep();
 }
 
 void Game::UpdateCounters() {
@@ -719,6 +732,7 @@ void Game::Back() {
 }
 
 void Game::UndoStep() {
+    FinishAnimation();
     GameVariant* variant = Current();
     if (variant == nullptr || !variant->CanGoBack())
         return;
@@ -735,6 +749,7 @@ void Game::UndoStep() {
 // The tiles left are reshuffled in place: all of them at random ("Winnable" reshuffles off), or
 // as a winnable deal of the tiles left.
 void Game::Shuffle() {
+    FinishAnimation();
     GameVariant* variant = Current();
     if (s_.GameFinished || variant == nullptr || !variant->CanShuffle())
         return;

@@ -105,6 +105,13 @@ class Game {
     // its piece ends (MusicMenu::QuietTime).
     static constexpr std::uint32_t kQuietForever = 0xffffffffu;
     std::uint32_t QuietTime() const;
+    // Whether a motion is on show: a deal or a reshuffle being laid out, a tile sliding,
+    // blocks falling. The window then steps every kAnimationFrameMs, each step showing one
+    // frame; clicks wait for the end.
+    bool Animating() const;
+    // Shows the rest of every motion at once, so that a command acts on the position the
+    // motion ends in.
+    void FinishAnimation();
     void UpdateCounters();
     void ShowStatus(std::string_view text);
     void TogglePause();

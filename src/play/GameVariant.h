@@ -42,6 +42,9 @@ class GameVariant {
     virtual void MouseMove(int px, int py);
     // While true the frame ignores clicks: a pair on show, a slide or a fall being drawn.
     virtual bool Busy() const { return false; }
+    // Whether a motion is on show (a slide, a fall): each timer step shows one frame of it, and
+    // the frame steps until it ends when a command comes first.
+    virtual bool Animating() const { return false; }
     virtual bool DropsSelectionOnRightClick() const { return true; }
 
     // --- Rules the frame asks for -----------------------------------------------------------

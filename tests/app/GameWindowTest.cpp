@@ -740,6 +740,9 @@ TEST_F(GameWindowTest, RiversStartsFromItsWelcomeButtonAndSlidesAPairOff) {
     const Position start = board.tiles[first];
     ClickTile(first);
     ClickTile(second);
+    EXPECT_TRUE(window_->TheGame().Animating()) << "the tile slides on the timer";
+    while (window_->TheGame().Animating())
+        Ticks(1);
     EXPECT_EQ(State().board.TilesLeft, 82);
     EXPECT_FALSE(TileTable::IsPlaced(State().board.tiles[first]));
     Ticks(2);

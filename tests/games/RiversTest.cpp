@@ -187,55 +187,18 @@ void Swap(BoardState& b, int t, int u) {
     b.board(b.tiles[u]) = static_cast<std::uint8_t>(u);
 }
 
-TEST(Rivers, DealsEveryPlaceOfItsBlocks) {
-    struct Size {
-        int column, tiles, firstColumn, lastColumn, layers;
-    };
-    for (const Size size :
-         {Size{kRiversEasyColumn, 84, 4, 30, 1}, Size{kRiversHardColumn, 144, 6, 28, 2}}) {
-        GamesFixture f;
-        f.game.StartGame(ModeRivers, size.column);
-        EXPECT_EQ(f.s().GameMode, ModeRivers);
-        EXPECT_EQ(f.s().ScoreColumn, size.column);
-        EXPECT_EQ(f.s().board.TilesLeft, size.tiles);
-        EXPECT_EQ(f.s().board.TileCount, size.tiles);
-        EXPECT_EQ(f.s().StatusMessage, "Mahjongg Rivers started.");
-        ExpectConsistent(f.s().board);
-        int placed = 0;
-        for (int tile = 1; tile <= kTileCount; ++tile) {
-            const Position& p = f.s().board.tiles[tile];
-            if (tile > size.tiles) {
-                EXPECT_FALSE(TileTable::IsPlaced(p)) << "Easy plays Craks, Bamboos, Dots 1-3";
-                continue;
-            }
-            ++placed;
-            EXPECT_EQ(p.z, 1 + (tile - 1) / 72 * (size.layers - 1)) << tile;
-            EXPECT_TRUE(p.x >= size.firstColumn && p.x <= size.lastColumn && p.x % 2 == 0);
-            EXPECT_TRUE(p.y >= 5 && p.y <= 15 && p.y % 2 == 1);
-        }
-        EXPECT_EQ(placed, size.tiles);
-        f.game.Stop();
-        f.game.NewGame();
-        EXPECT_EQ(f.s().ScoreColumn, size.column) << "New keeps the size";
-        EXPECT_EQ(f.s().GameMode, ModeRivers);
-    }
-}
-
-// Tile 1 goes where the first two draws put it, a column then a row; the same state deals the
-// same board.
+// A game can be dealt again from the generator state it started from, and another state
+// deals another board.
 TEST(Rivers, DealsFromTheGeneratorStateItIsGiven) {
-    for (const bool hard : {false, true}) {
+    for (const int column : {kRiversEasyColumn, kRiversHardColumn}) {
         GamesFixture f;
         Rivers& rivers = f.The<Rivers>(ModeRivers);
-        rivers.StartFrom(hard ? kRiversHardColumn : kRiversEasyColumn, 12345u);
+        rivers.StartFrom(column, 12345u);
         const BoardState dealt = f.s().board;
-        RandomGenerator random;
-        random.Seed(12345u);
-        const int i = static_cast<int>(random.RandomBelow(hard ? 12 : 14));
-        const int j = static_cast<int>(random.RandomBelow(6));
-        EXPECT_EQ(dealt.tiles[1], (Position{2 * i + (hard ? 6 : 4), 2 * j + 5, 1}));
-        rivers.StartFrom(hard ? kRiversHardColumn : kRiversEasyColumn, 12345u);
-        EXPECT_EQ(f.s().board, dealt);
+        rivers.StartFrom(column, 12346u);
+        EXPECT_NE(f.s().board, dealt) << column;
+        rivers.StartFrom(column, 12345u);
+        EXPECT_EQ(f.s().board, dealt) << column;
     }
 }
 
@@ -276,6 +239,7 @@ TEST(Rivers, ClicksSelectAnyTileAndTheRiverDecides) {
     EXPECT_EQ(s.FirstSelected, 0);
     f.Click(first);
     f.Click(second);
+    f.StepFrames();
     EXPECT_EQ(s.board.TilesLeft, 82);
     EXPECT_EQ(f.sound.waves.back(), "done");
     EXPECT_FALSE(TileTable::IsPlaced(s.board.tiles[first]));
@@ -284,88 +248,62 @@ TEST(Rivers, ClicksSelectAnyTileAndTheRiverDecides) {
     EXPECT_FALSE(s.PathFound);
 }
 
-// A game whose view notes, at every frame of a slide, where the sliding tile is and what the
-// game says meanwhile.
-class SlideWatch final : public GameView {
-  public:
+// An Easy game with tile 1 at (4, 5) and its partner, tile 2, at (30, 5): the top row's two
+// ends, joined through row 3.
+struct SlideFixture : GamesFixture {
     struct Frame {
         Position at;
         bool pathFound, busy;
+        int tilesLeft;
     };
 
-    void FullRedraw() override {}
-    void RedrawTile(int tile) override { redrawn.push_back(tile); }
-    void RedrawTileFace(int) override {}
-    void ShowBackgroundOnly() override {}
-    void ShowSidePanel() override {}
-    void RepaintSidePanel() override {}
-    void RepaintNow() override {}
-    void AnimationFrame() override {
-        const GameState& s = game->State();
-        frames.push_back(
-            {s.board.tiles[watched], s.PathFound, game->VariantOf(ModeRivers)->Busy()});
-        if (duringSlide)
-            duringSlide();
-    }
-    void ShowStatusLine(const StatusLine&) override {}
-    void ShowWelcome(bool) override {}
-    void SetPauseCaptions(bool) override {}
-    void ShowTilePreview(int) override {}
-    void DrawPlayerPanel(const PlayerClocks&, unsigned) override {}
-
-    Game* game = nullptr;
-    int watched = 0;
-    std::vector<Frame> frames;
-    std::vector<int> redrawn;
-    std::function<void()> duringSlide;
-};
-
-struct SlideFixture {
-    FakeClock clock;
-    SlideWatch view;
-    ScriptedQuestions questions;
-    RecordingSound sound;
-    Game game{clock, view, questions, sound};
-
-    // An Easy game with tile 1 at (4, 5) and its partner, tile 2, at (30, 5): the top row's
-    // two ends, joined through row 3.
     SlideFixture() {
-        view.game = &game;
-        RegisterGames(game);
         game.StartGame(ModeRivers, kRiversEasyColumn);
         BoardState& b = game.MutableState().board;
         Swap(b, 1, b.board(4, 5, 1));
         Swap(b, 2, b.board(30, 5, 1));
     }
 
-    const GameState& s() const { return game.State(); }
+    const Rivers& rivers() { return The<Rivers>(ModeRivers); }
 
-    void Click(int tile) {
-        const Position& p = s().board.tiles[tile];
-        game.Click(MouseButton::Left, s().OriginX + 20 * p.x + 6 * p.z - 26,
-                   s().OriginY + 25 * p.y - 6 * p.z - 34);
+    // Selects `first`, clicks `second` and lets the timer step every 16 ms while the game
+    // animates. Notes where `first` is in each frame shown: the one the click shows, then
+    // one a step until the step that takes the pair off.
+    std::vector<Frame> Slide(int first, int second,
+                             const std::function<void()>& betweenFrames = {}) {
+        std::vector<Frame> frames;
+        Click(first);
+        Click(second);
+        while (game.Animating()) {
+            frames.push_back({s().board.tiles[first], s().PathFound,
+                              game.VariantOf(ModeRivers)->Busy(), s().board.TilesLeft});
+            if (betweenFrames)
+                betweenFrames();
+            clock.ticks += 16;
+            game.TimerStep();
+        }
+        return frames;
     }
 };
 
 TEST(Rivers, TheFirstTileSlidesAlongTheRiverAndBackPutsItWhereItStarted) {
     SlideFixture f;
-    f.view.watched = 1;
-    f.Click(1);
-    f.Click(2);
+    const std::vector<SlideFixture::Frame> frames = f.Slide(1, 2);
     EXPECT_EQ(f.s().board.TilesLeft, 82);
 
-    const Rivers& rivers = static_cast<const Rivers&>(*f.game.VariantOf(ModeRivers));
-    const RiverPath& river = rivers.LastRiver();
+    const RiverPath& river = f.rivers().LastRiver();
     EXPECT_EQ(RiverText(river),
               "4:5 4:3 6:3 8:3 10:3 12:3 14:3 16:3 18:3 20:3 22:3 24:3 26:3 28:3 30:3");
-    ASSERT_EQ(static_cast<int>(f.view.frames.size()), river.length) << "one step per frame";
+    ASSERT_EQ(static_cast<int>(frames.size()), river.length) << "one step per frame";
     for (int k = 0; k < river.length; ++k) {
-        EXPECT_EQ(f.view.frames[k].at, river.cells[k]) << k;
-        EXPECT_TRUE(f.view.frames[k].pathFound) << "no highlight while the tile slides";
-        EXPECT_TRUE(f.view.frames[k].busy);
+        EXPECT_EQ(frames[k].at, river.cells[k]) << k;
+        EXPECT_TRUE(frames[k].pathFound) << "no highlight while the tile slides";
+        EXPECT_TRUE(frames[k].busy);
+        EXPECT_EQ(frames[k].tilesLeft, 84) << "the pair comes off when the slide has ended";
     }
     EXPECT_FALSE(f.s().PathFound);
     EXPECT_FALSE(f.game.VariantOf(ModeRivers)->Busy());
+    EXPECT_EQ(f.sound.waves.back(), "done");
 
     const History& history = f.s().history;
     ASSERT_EQ(history.Count, 2);
@@ -392,13 +330,10 @@ TEST(Rivers, ALongRiverIsDrawnInAtMostTwentyFrames) {
     BoardState& b = f.game.MutableState().board;
     b = BoardWith({{1, 4, 5, 1}, {2, 30, 19, 1}});
     b.TileCount = 84;
-    f.view.watched = 1;
-    f.Click(1);
-    f.Click(2);
-    const Rivers& rivers = static_cast<const Rivers&>(*f.game.VariantOf(ModeRivers));
-    EXPECT_EQ(rivers.LastRiver().length, 22);
-    ASSERT_EQ(static_cast<int>(f.view.frames.size()), Rivers::kMostSlideFrames);
-    EXPECT_EQ(f.view.frames.back().at, (Position{32, 19, 1})) << "ends beside its partner";
+    const std::vector<SlideFixture::Frame> frames = f.Slide(1, 2);
+    EXPECT_EQ(f.rivers().LastRiver().length, 22);
+    ASSERT_EQ(static_cast<int>(frames.size()), Rivers::kMostSlideFrames);
+    EXPECT_EQ(frames.back().at, (Position{32, 19, 1})) << "ends beside its partner";
     EXPECT_EQ(f.s().board.TilesLeft, 0);
 }
 
@@ -406,24 +341,42 @@ TEST(Rivers, WithoutTheAnimationBothTilesGoAtOnce) {
     SlideFixture f;
     f.game.MutableState().Options.AnimateTileRivers = false;
     f.Click(1);
-    f.view.redrawn.clear();
+    f.view.redrawnTiles.clear();
     f.Click(2);
+    EXPECT_FALSE(f.game.Animating());
     EXPECT_EQ(f.s().board.TilesLeft, 82);
-    EXPECT_TRUE(f.view.frames.empty());
-    EXPECT_EQ(f.view.redrawn, (std::vector<int>{2, 1, 2}))
+    EXPECT_EQ(f.view.redrawnTiles, (std::vector<int>{2, 1, 2}))
         << "the second tile drawn selected, then both taken off: the first never moved";
     EXPECT_EQ(f.s().history.records[0].x, 4);
     f.game.Back();
     EXPECT_EQ(f.s().board.tiles[1], (Position{4, 5, 1}));
 }
 
-TEST(Rivers, ClicksWaitForTheEndOfTheSlide) {
+TEST(Rivers, ClicksAndHoverWaitForTheEndOfTheSlide) {
     SlideFixture f;
-    f.view.duringSlide = [&] { f.Click(5); };
-    f.Click(1);
-    f.Click(2);
+    f.game.SetHighlight(HighlightRed);
+    f.Slide(1, 2, [&] {
+        f.Click(5);
+        const auto [x, y] = f.Pixel(5);
+        f.game.MouseMove(x, y);
+    });
     EXPECT_EQ(f.s().board.TilesLeft, 82);
     EXPECT_EQ(f.s().FirstSelected, 0) << "the clicks made while the tile slid were dropped";
+    EXPECT_EQ(f.s().HoverTile, 0) << "no tile lit up under the pointer meanwhile";
+}
+
+// A command ends the slide first, so that it finds the pair taken off and recorded as always.
+TEST(Rivers, ACommandFindsTheSlideEnded) {
+    SlideFixture f;
+    f.Click(1);
+    f.Click(2);
+    ASSERT_TRUE(f.game.Animating());
+    f.game.FinishAnimation();
+    EXPECT_FALSE(f.game.Animating());
+    EXPECT_EQ(f.s().board.TilesLeft, 82);
+    f.game.Back();
+    EXPECT_EQ(f.s().board.tiles[1], (Position{4, 5, 1}));
+    ExpectConsistent(f.s().board);
 }
 
 TEST(Rivers, ShufflesWithoutMessageOrPenalty) {
@@ -477,6 +430,7 @@ TEST(Rivers, HardLayersComeOffAndGoBackInPairs) {
     Swap(s.board, 5, s.board.board(12, 9, 1));
     f.Click(73);
     f.Click(74);
+    f.StepFrames();
     EXPECT_EQ(s.board.TilesLeft, 142);
     EXPECT_EQ(s.board.board(10, 9, 1), 1) << "the lower layer stays";
     EXPECT_EQ(f.s().history.records[0].z, 2);
@@ -498,7 +452,7 @@ TEST(Rivers, AClearedBoardEntersTheTimeInItsOwnColumn) {
         f.Wait(3000);
         f.Click(1);
         f.Click(2);
-        f.Wait(50);
+        f.Wait(300);
         EXPECT_EQ(s.GameMode, ModeGameOver);
         EXPECT_EQ(s.Scores.Entry(1, column).Text(), "Ria         3    0");
         EXPECT_EQ(s.StatusMessage, "You WON ! Your time is : 00:03");

@@ -58,9 +58,10 @@ std::string Decimal(int value) {
 
 // The first invariant that does not hold, or an empty text.
 // `dealt`: a game has started, so the counters describe a board; before it the frame holds its
-// initial counters over an empty board.
+// initial counters over an empty board. `moving`: a motion is on show, with blocks in the air
+// and the counters waiting for its end.
 std::string BrokenInvariant(const GameState& s, const MonkeyWindow& window, bool dealt,
-                            bool afterTimerStep) {
+                            bool afterTimerStep, bool moving) {
     const Board& board = s.board.board;
     int onBoard = 0;
     for (int z = Board::kMinLayer; z <= Board::kMaxLayer; ++z)
@@ -90,7 +91,7 @@ std::string BrokenInvariant(const GameState& s, const MonkeyWindow& window, bool
             return "tiles left " + Decimal(s.board.TilesLeft) + " but " +
                    Decimal(field.BlockCount()) + " blocks";
         bool emptyColumnSeen = false;
-        for (int i = 0; i < BlockGrid::kColumns; ++i) {
+        for (int i = 0; i < BlockGrid::kColumns && !moving; ++i) {
             bool blockAbove = false;
             for (int j = 0; j < BlockGrid::kRows; ++j) {
                 if (field(i, j) > 5)
@@ -117,7 +118,7 @@ std::string BrokenInvariant(const GameState& s, const MonkeyWindow& window, bool
                 return "Hall of Fame column " + Decimal(column) + " is not sorted at rank " +
                        Decimal(rank);
         }
-    if (afterTimerStep) {
+    if (afterTimerStep && !moving) {
         if (window.tiles != s.TilesLeftLine || window.moves != s.MovesLeftLine ||
             window.time != s.TimeLine)
             return "the status line shows other fields than the game holds";
@@ -255,7 +256,8 @@ MonkeyReport RunMonkey(std::uint32_t seed, long actions, const std::string& prog
             ++report.gamesStarted;
         if (s.GameMode == before && s.board.TilesLeft == tilesBefore - 2)
             ++report.pairsRemoved;
-        if (std::string broken = BrokenInvariant(s, window, report.gamesStarted > 0, timerStepped);
+        if (std::string broken =
+                BrokenInvariant(s, window, report.gamesStarted > 0, timerStepped, game.Animating());
             !broken.empty()) {
             report.failure = "after action " + std::to_string(report.actions) + " (" +
                              action->name + "): " + broken;
