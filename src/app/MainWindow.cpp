@@ -99,6 +99,7 @@ MainWindow::~MainWindow() {
 // Building the window
 
 void MainWindow::BuildCentre() {
+    using Geometry = WindowGeometry;
     auto* centre = new QWidget(this);
     centre->setAutoFillBackground(true);
     QPalette black = centre->palette();
@@ -114,10 +115,11 @@ void MainWindow::BuildCentre() {
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    boardImage_ = new BoardWidget(QSize(kBoardWidth, kBoardHeight), centre);
+    boardImage_ = new BoardWidget(QSize(Geometry::kBoardWidth, Geometry::kBoardHeight), centre);
     boardImage_->setObjectName("Game");
     boardImage_->SetImage(&renderer_.BoardBuffer());
-    sidePanelImage_ = new BoardWidget(QSize(kHofWidth, kBoardHeight), centre);
+    sidePanelImage_ =
+        new BoardWidget(QSize(Geometry::kSidePanelWidth, Geometry::kBoardHeight), centre);
     sidePanelImage_->setObjectName("SidePanel");
     sidePanelImage_->SetImage(&sidePanel_.Image());
     row->addWidget(boardImage_);
@@ -133,7 +135,8 @@ void MainWindow::BuildCentre() {
             [this](Qt::MouseButton button, int x, int y) {
                 // A press that began on the board may end anywhere; only a release over the
                 // board image is a click on it.
-                if (!initialised_ || !QRect(0, 0, kBoardWidth, kBoardHeight).contains(x, y))
+                if (!initialised_ ||
+                    !QRect(0, 0, Geometry::kBoardWidth, Geometry::kBoardHeight).contains(x, y))
                     return;
                 const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
                                           : button == Qt::MiddleButton ? MouseButton::Middle
@@ -156,6 +159,7 @@ void MainWindow::BuildCentre() {
 
     welcome_ = new WelcomePanel(boardImage_);
     welcome_->hide();
+    geometry_.SetPictures(boardImage_, sidePanelImage_, welcome_);
     connect(welcome_, &WelcomePanel::CommandTriggered, this,
             [this](Command command) { Run(command); });
 
@@ -217,7 +221,6 @@ Status MainWindow::Init() {
         ReportError(settings_.notice);
     const GameOptions stored = ReadSettings(settings_.file, area.width());
     game_.SetOptions(stored);
-    zoom_ = stored.Zoom;
     // The chosen pictures are decoded while the window is built.
     backgrounds_.Restore(stored.Background, stored.LastLoadedBackground);
     tilesets_.Restore(stored.Tileset, stored.LastLoadedTileset);
@@ -232,7 +235,11 @@ Status MainWindow::Init() {
         game_.SetOrigin(36, 25);
     else
         game_.SetOrigin(-5, 0);
-    PlaceWindow(area.width(), area.height(), stored);
+    // A screen 640 pixels wide has no room for the side panel and the toolbar.
+    if (geometry_.Restore(stored, area))
+        for (bool GameOptions::*bar : {&GameOptions::SidePanelVisible, &GameOptions::ShowToolbar})
+            if (game_.State().Options.*bar)
+                game_.ToggleOption(bar);
     ApplyLook();
 
     if (Status files = LoadFiles(); !files)
@@ -293,22 +300,6 @@ void MainWindow::AddLayoutItem(int number, const std::string& caption) {
     });
 }
 
-void MainWindow::PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored) {
-    if (stored.PreviousRes == screenWidth) {
-        move(stored.XPos, stored.YPos);
-        return;
-    }
-    if (screenWidth == 640) {
-        if (game_.State().Options.SidePanelVisible)
-            game_.ToggleOption(&GameOptions::SidePanelVisible);
-        if (game_.State().Options.ShowToolbar)
-            game_.ToggleOption(&GameOptions::ShowToolbar);
-        move(0, 0);
-        return;
-    }
-    move((screenWidth - kBoardWidth) / 2, (screenHeight - kBoardHeight) / 2);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_ || !initialised_)
@@ -337,56 +328,11 @@ void MainWindow::ApplyLook() {
     }
     statusBar_->setVisible(o.ShowStatusBar);
     sidePanelImage_->setVisible(o.SidePanelVisible);
-    UpdateWindowSize();
-}
-
-// The window is as large as the pictures at their zoom and the bars that are visible, and no
-// larger. The bars keep their own size.
-void MainWindow::UpdateWindowSize() {
-    const GameOptions& o = game_.State().Options;
-    const double zoom = ZoomFactor();
-    boardImage_->SetZoom(zoom);
-    sidePanelImage_->SetZoom(zoom);
-    welcome_->SetZoom(zoom);
-    welcome_->move((boardImage_->width() - welcome_->width()) / 2,
-                   (boardImage_->height() - welcome_->height()) / 2);
-    const int width = boardImage_->width() + (o.SidePanelVisible ? sidePanelImage_->width() : 0);
-    const int height = boardImage_->height() + (o.ShowToolbar ? ToolBar::kHeight : 0) +
-                       (o.ShowStatusBar ? StatusLineWidget::kHeight : 0);
-    centralWidget()->setFixedSize(width, height);
-    setFixedSize(width, height + menuBar()->sizeHint().height());
-}
-
-double MainWindow::ZoomFactor() const {
-    if (zoom_ != kZoomFitScreen)
-        return zoom_ / 100.0;
-    const GameOptions& o = game_.State().Options;
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    const int bars = menuBar()->sizeHint().height() + (o.ShowToolbar ? ToolBar::kHeight : 0) +
-                     (o.ShowStatusBar ? StatusLineWidget::kHeight : 0);
-    const double across =
-        double(area.width() - frame.width()) / (kBoardWidth + (o.SidePanelVisible ? kHofWidth : 0));
-    const double down = double(area.height() - frame.height() - bars) / kBoardHeight;
-    // Below half size the tiles could no longer be told apart.
-    return std::max(0.5, std::min(across, down));
-}
-
-void MainWindow::ChooseZoom(int zoom) {
-    zoom_ = zoom;
-    UpdateWindowSize();
-    // A larger window may reach past the screen: bring it back whole where it can be.
-    const QRect area = screen() ? screen()->availableGeometry() : QRect();
-    if (area.isValid() && !area.contains(frameGeometry()))
-        move(std::clamp(x(), area.left(),
-                        std::max(area.left(), area.right() - frameGeometry().width())),
-             std::clamp(y(), area.top(),
-                        std::max(area.top(), area.bottom() - frameGeometry().height())));
+    geometry_.Fit(o);
 }
 
 void MainWindow::SyncMenuChecks() {
-    menus_.SyncChecks(game_.State(), backgrounds_.Number(), tilesets_.Number(), zoom_);
+    menus_.SyncChecks(game_.State(), backgrounds_.Number(), tilesets_.Number(), geometry_.Zoom());
     EnableSolutionCommand();
     if (music_ != nullptr)
         if (QAction* piece = music_->Item(music_->MidiNumber()))
@@ -464,7 +410,8 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
          [](W& w, E e) { w.game_.SetHighlight(static_cast<HighlightStyle>(e->value)); }},
         {Command::Background, [](W& w, E e) { w.backgrounds_.Choose(e->value); }},
         {Command::Tileset, [](W& w, E e) { w.tilesets_.Choose(e->value); }},
-        {Command::Zoom, [](W& w, E e) { w.ChooseZoom(e->value); }},
+        {Command::Zoom,
+         [](W& w, E e) { w.geometry_.ChooseZoom(e->value, w.game_.State().Options); }},
         {Command::SelectLayout, [](W& w, E) { w.ChooseLayout(); }},
         {Command::CreateLayout, [](W& w, E) { w.editor_->Create(); }},
         {Command::EditLayout, [](W& w, E) { w.editor_->Edit(); }},
@@ -641,17 +588,10 @@ void MainWindow::SaveAtClose() {
     GameOptions options = game_.SettingsToSave();
     options.Background = backgrounds_.Number();
     options.Tileset = tilesets_.Number();
-    options.Zoom = zoom_;
     options.LastLoadedTileset = tilesets_.LastLoaded();
     options.LastLoadedBackground = backgrounds_.LastLoaded();
     options.MidiNumber = music_->MidiNumber();
-    const QRect frame = frameGeometry();
-    options.XPos = frame.x();
-    options.YPos = frame.y();
-    options.WPos = frame.width();
-    options.HPos = frame.height();
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    options.PreviousRes = screen->geometry().width();
+    geometry_.Store(options);
 
     QStringList failures;
     WriteSettings(settings_.file, options);

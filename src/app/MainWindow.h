@@ -4,6 +4,7 @@
 #include "app/HelpWindow.h"
 #include "app/MenuTable.h"
 #include "app/PictureChooser.h"
+#include "app/WindowGeometry.h"
 #include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
 #include "platform/FileLocations.h"
@@ -54,8 +55,6 @@ class MainWindow : public QMainWindow,
                    private EditorView {
     Q_OBJECT
   public:
-    static constexpr int kBoardWidth = 704, kBoardHeight = 468;
-    static constexpr int kHofWidth = 92;
     static constexpr int kTimerInterval = 50;
     // The longest wait between timer steps, while they would change nothing on screen; any
     // command or click brings the 50 ms steps back at once.
@@ -137,16 +136,11 @@ class MainWindow : public QMainWindow,
     EditorPanel& EditingPanel();
     Status LoadFiles();
     void LoadSounds();
-    void PlaceWindow(int screenWidth, int screenHeight, const GameOptions& stored);
     void ApplyLook();
     void ApplyOptionChange(bool GameOptions::*option);
     void SyncMenuChecks();
     // "Show a solution" is enabled only once a numbered solitaire game is over.
     void EnableSolutionCommand();
-    void UpdateWindowSize();
-    // The factor that the zoom choice gives the pictures now.
-    double ZoomFactor() const;
-    void ChooseZoom(int zoom);
     void PaceTimer();
     void QuickenTimer();
     void EnableCommand(Command command, bool enabled);
@@ -177,7 +171,7 @@ class MainWindow : public QMainWindow,
     // Presentation choices kept by the window and written with the settings at the close.
     PictureChooser backgrounds_;
     PictureChooser tilesets_;
-    int zoom_ = kZoomNormal;
+    WindowGeometry geometry_{*this};
     zimora::Game game_;
     DisplayMode display_;
     // A file that could not be read is set aside (NAME.bad) and a new one written at the close;
