@@ -160,7 +160,8 @@ bool IsFreeIn(const BlockerTable& table, int tile) {
     return b[kCover] == 0 && (b[kFirstSide] == 0 || b[kSecondSide] == 0);
 }
 
-enum class Outcome { Cleared, Dead, Stopped };
+// How one run of the search ended; OutOfNodes when it reached its node limit or was stopped.
+enum class Outcome { Cleared, Dead, OutOfNodes };
 
 // One entry of the undo trail: a pair removed, or the split of a group settled.
 struct TrailStep {
@@ -830,7 +831,7 @@ struct Solver::Search {
         if (tilesLeft == 0)
             return Outcome::Cleared;
         if (++nodes > runLimit || Stopped())
-            return Outcome::Stopped;
+            return Outcome::OutOfNodes;
         if (KnownLost()) {
             deadBecause = ChoicesSoFar();
             UndoTo(mark);
@@ -910,7 +911,7 @@ struct Solver::Search {
             for (run = 0;; ++run) {
                 runLimit = std::min(budget, nodes + runNodes);
                 outcome = Explore(0);
-                if (outcome != Outcome::Stopped || nodes >= budget || Stopped())
+                if (outcome != Outcome::OutOfNodes || nodes >= budget || Stopped())
                     break;
                 UndoTo(0);
                 if (runNodes < budget)
@@ -918,8 +919,11 @@ struct Solver::Search {
             }
         }
         result.nodes = nodes;
-        if (outcome == Outcome::Stopped)
+        if (outcome == Outcome::OutOfNodes) {
+            // A stop request wins over a budget spent at the same node: the caller asked for it.
+            result.verdict = Stopped() ? SolveVerdict::Stopped : SolveVerdict::BudgetSpent;
             return result;
+        }
         if (outcome == Outcome::Dead) {
             result.verdict = SolveVerdict::Lost;
             return result;

@@ -13,9 +13,10 @@
 namespace zimora {
 
 enum class SolveVerdict {
-    Winnable, // a removal order that clears the board was found
-    Lost,     // proved: no order of removals clears the board
-    Unknown,  // the node budget ran out, or the search was stopped, before either was shown
+    Winnable,    // a removal order that clears the board was found
+    Lost,        // proved: no order of removals clears the board
+    BudgetSpent, // the node budget ran out before either was shown
+    Stopped,     // the caller stopped the search before either was shown
 };
 
 struct RemovedPair {
@@ -24,7 +25,7 @@ struct RemovedPair {
 };
 
 struct SolveResult {
-    SolveVerdict verdict = SolveVerdict::Unknown;
+    SolveVerdict verdict = SolveVerdict::Stopped;
     // Positions the search entered or looked at ahead, the measure of its work and of the
     // budget.
     std::uint64_t nodes = 0;
@@ -68,7 +69,7 @@ class Solver {
 
     // Solves the tiles on the board of `state` (tiles 1..TileCount whose record places them)
     // under `rule`. The stop token, and `abandon` when given, are polled at every node, so a
-    // stop request ends the search within a millisecond with the verdict Unknown.
+    // stop request ends the search within a millisecond with the verdict Stopped.
     SolveResult Solve(const BoardState& state, FreeRule rule,
                       std::uint64_t nodeBudget = kDefaultNodeBudget, std::stop_token stop = {},
                       const std::atomic<bool>* abandon = nullptr);

@@ -124,7 +124,8 @@ void SolutionReplay::TakeAnswer() {
     case SolveVerdict::Lost:
         Finish("This deal cannot be won.");
         break;
-    case SolveVerdict::Unknown:
+    case SolveVerdict::BudgetSpent:
+    case SolveVerdict::Stopped:
         Finish("No solution was found for " + OfGame(number_) + ".");
         break;
     }

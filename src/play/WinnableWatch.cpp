@@ -87,13 +87,13 @@ bool WinnableWatch::Examine(const Question& question, WinnableReport& report,
     const auto solve = [&](const BoardState& board, SolveVerdict& verdict) {
         verdict = solver_->Solve(board, question.rule, Solver::kDefaultNodeBudget, stop, &abandon_)
                       .verdict;
-        return !abandon_ && !stop.stop_requested();
+        return verdict != SolveVerdict::Stopped;
     };
     SolveVerdict verdict{};
     if (!solve(question.board, verdict))
         return false;
 
-    if (verdict == SolveVerdict::Unknown) {
+    if (verdict == SolveVerdict::BudgetSpent) {
         report.verdict = WinnableReport::Verdict::Unknown;
         return true;
     }

@@ -18,6 +18,7 @@ namespace zimora {
 
 // What the watch found about one position of a solitaire game.
 struct WinnableReport {
+    // Unknown: the search spent its budget before it could tell.
     enum class Verdict { Winnable, Lost, Unknown };
     Verdict verdict = Verdict::Unknown;
     // Lost: how many moves back the nearest winnable position lies, 0 when none was found

@@ -129,8 +129,10 @@ const char* VerdictWord(SolveVerdict verdict) {
         return "winnable";
     case SolveVerdict::Lost:
         return "lost";
-    case SolveVerdict::Unknown:
+    case SolveVerdict::BudgetSpent:
         return "unknown";
+    case SolveVerdict::Stopped:
+        return "stopped";
     }
     return "unknown";
 }
@@ -152,7 +154,7 @@ int SolveOne(Solver& solver, const LayoutTemplate& layout, const SolveArguments&
 int SolveMany(Solver& solver, const LayoutTemplate& layout, const SolveArguments& parsed) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(parsed.stats));
-    int counts[3] = {};
+    int counts[4] = {};
     for (std::int32_t k = 0; k < parsed.stats; ++k) {
         DealOptions options = parsed.deal;
         options.RandomSeed += k;
@@ -171,7 +173,7 @@ int SolveMany(Solver& solver, const LayoutTemplate& layout, const SolveArguments
     std::cout << "deals " << parsed.stats << " winnable "
               << counts[static_cast<int>(SolveVerdict::Winnable)] << " lost "
               << counts[static_cast<int>(SolveVerdict::Lost)] << " unknown "
-              << counts[static_cast<int>(SolveVerdict::Unknown)] << " median_ms "
+              << counts[static_cast<int>(SolveVerdict::BudgetSpent)] << " median_ms "
               << Milliseconds(percentile(50)) << " p99_ms " << Milliseconds(percentile(99))
               << " worst_ms " << Milliseconds(times.back()) << " mean_ms "
               << Milliseconds(std::accumulate(times.begin(), times.end(), 0.0) /

@@ -293,7 +293,7 @@ TEST(Solver, ClearsWinnableDealsOfTheTraditionalLayout) {
         }
 }
 
-TEST(Solver, AStopRequestOrASpentBudgetEndsInUnknown) {
+TEST(Solver, AStopRequestAndASpentBudgetAreToldApart) {
     BoardState state;
     RandomGenerator random;
     FakeClock clock;
@@ -304,11 +304,14 @@ TEST(Solver, AStopRequestOrASpentBudgetEndsInUnknown) {
     stop.request_stop();
     const SolveResult stopped =
         solver.Solve(state, FreeRule::Standard, 1'000'000, stop.get_token());
-    EXPECT_EQ(stopped.verdict, SolveVerdict::Unknown);
+    EXPECT_EQ(stopped.verdict, SolveVerdict::Stopped);
     EXPECT_LE(stopped.nodes, 1u);
+    // Stopped with a budget it would spend at once: the request is what ended it.
+    EXPECT_EQ(solver.Solve(state, FreeRule::Standard, 1, stop.get_token()).verdict,
+              SolveVerdict::Stopped);
 
     const SolveResult spent = solver.Solve(state, FreeRule::Standard, 3);
-    EXPECT_EQ(spent.verdict, SolveVerdict::Unknown);
+    EXPECT_EQ(spent.verdict, SolveVerdict::BudgetSpent);
     EXPECT_EQ(spent.pairs, 0);
     // The same solver solves it in full afterwards.
     ExpectSolutionClears(state, FreeRule::Standard, solver.Solve(state, FreeRule::Standard));
