@@ -82,6 +82,7 @@ void Clicks::Deal(const BlockGrid& field) {
     field_ = field;
     game_.ResetGameState();
     history_.Clear();
+    settling_ = false;
     s.board.TileCount = kBlocks;
     s.board.TilesLeft = field_.BlockCount();
     s.BlockField = &field_;
@@ -97,11 +98,21 @@ void Clicks::Click(MouseButton button, int px, int py) {
     (void)button;
     int i = 0, j = 0;
     CellAt(px, py, i, j);
-    Move(i, j);
+    BeginMove(i, j);
 }
 
-// A game has at most 108 moves, one snapshot each: the store never runs out.
 int Clicks::Move(int i, int j) {
+    const int removed = BeginMove(i, j);
+    while (settling_)
+        TimerStep();
+    return removed;
+}
+
+// A game has at most 108 moves, one snapshot each: the store never runs out. With "Animate
+// Falling Tiles in Mahjongg Clicks" every pass that changes the field is one frame of the
+// motion: the click shows the first, each timer step the next, and clicks wait until the field
+// has settled.
+int Clicks::BeginMove(int i, int j) {
     if (!InGroup(field_, i, j)) {
         game_.PlayWave("noway");
         return 0;
@@ -111,16 +122,27 @@ int Clicks::Move(int i, int j) {
     GameState& s = game_.MutableState();
     s.board.TilesLeft -= removed;
     game_.PlayWave("done");
-    Settle();
-    // A cleared field ends the game at the redraw below, which then draws nothing: the empty
-    // field is shown first, so that the last group does not stay on screen.
+    if (s.Options.AnimateClicks && SettlePass(field_)) {
+        settling_ = true;
+        game_.FullRedraw();
+        return removed;
+    }
+    while (SettlePass(field_)) {
+    }
+    ShowSettled();
+    return removed;
+}
+
+// A cleared field ends the game at the redraw below, which then draws nothing: the empty field
+// is shown first, so that the last group does not stay on screen.
+void Clicks::ShowSettled() {
+    const GameState& s = game_.State();
     if (s.board.TilesLeft == 0)
         game_.View().FullRedraw();
     game_.FullRedraw();
     game_.View().RepaintNow();
     if (s.Options.ShowGirls)
         game_.View().ShowSidePanel();
-    return removed;
 }
 
 int Clicks::RemoveGroup(BlockGrid& field, int i, int j) {
@@ -132,19 +154,6 @@ int Clicks::RemoveGroup(BlockGrid& field, int i, int j) {
         field(ci, cj) = 0;
         return true;
     });
-}
-
-// With "Animate Falling Tiles in Mahjongg Clicks" every pass that changes the field is shown as
-// one frame of the motion; clicks wait until the field has settled.
-void Clicks::Settle() {
-    const bool animate = game_.State().Options.AnimateClicks;
-    settling_ = true;
-    while (SettlePass(field_))
-        if (animate) {
-            game_.FullRedraw();
-            game_.View().AnimationFrame();
-        }
-    settling_ = false;
 }
 
 // In one pass a block falls as far as the gap below it goes only for the lowest block above
@@ -232,8 +241,23 @@ void Clicks::TakeBackMove() {
     history_.Pop();
 }
 
+// The step after the last frame of a fall finds the field settled.
 void Clicks::TimerStep() {
+    if (settling_) {
+        if (SettlePass(field_)) {
+            game_.FullRedraw();
+        } else {
+            settling_ = false;
+            ShowSettled();
+        }
+    }
     SettleScore();
+}
+
+// A game that stops in the middle of a fall keeps its field settled, as the undo store expects.
+void Clicks::LeftPlay() {
+    while (settling_)
+        settling_ = SettlePass(field_);
 }
 
 // The score of Clicks is the number of blocks left, kept where the other games keep their time.

@@ -21,6 +21,7 @@ class Clicks final : public GameVariant {
     void Click(MouseButton button, int px, int py) override;
     void MouseMove(int px, int py) override { (void)px, (void)py; }
     bool Busy() const override { return settling_; }
+    bool Animating() const override { return settling_; }
     void CountMoves(FreeScan& scan) override;
     bool ShowsMovesLeft() const override { return true; }
     bool ShowsTime() const override { return false; }
@@ -29,6 +30,7 @@ class Clicks final : public GameVariant {
     bool CanGoBack() const override;
     void TakeBackMove() override;
     void TimerStep() override;
+    void LeftPlay() override;
     bool KeepsFieldAtEnd() const override { return true; }
     void SettleScore() override;
     std::string ResultMessage(std::int32_t total) const override;
@@ -41,8 +43,9 @@ class Clicks final : public GameVariant {
     const BlockGrid& Field() const { return field_; }
     std::int32_t MovesMade() const { return history_.ClicksMoveCount(); }
     // The move of a click on field cell (i, j): the group there is removed and the field
-    // settles, or, when the cell is empty, outside the field or without a neighbour of its
-    // colour, the sound "noway" is all. Returns the number of blocks removed.
+    // settles, fall and all, without waiting for the timer; or, when the cell is empty, outside
+    // the field or without a neighbour of its colour, the sound "noway" is all. Returns the
+    // number of blocks removed.
     int Move(int i, int j);
 
     // The field cell under board point (px, py); (-1, -1) and the like lie outside the field.
@@ -58,7 +61,8 @@ class Clicks final : public GameVariant {
     static bool SettlePass(BlockGrid& field);
 
   private:
-    void Settle();
+    int BeginMove(int i, int j);
+    void ShowSettled();
 
     BlockGrid field_;
     ClicksHistory history_;

@@ -579,6 +579,8 @@ TEST_F(GameWindowTest, ClicksFromItsWelcomeButtonRemovesAGroup) {
                       QPoint(State().OriginX + 32 * column + 40, State().OriginY + 32 * row + 24));
     EXPECT_LE(State().board.TilesLeft, 214);
     EXPECT_NE(*window_->GameBoard()->Image(), before);
+    while (window_->TheGame().Animating())
+        Ticks(1);
     Ticks(2);
     EXPECT_EQ(window_->StatusBar()->TilesLeftLine()->text(),
               QString::number(State().board.TilesLeft));

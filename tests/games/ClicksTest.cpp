@@ -63,8 +63,13 @@ struct ClicksFixture : GamesFixture {
         Wait(50);
     }
     // A click on field cell (i, j), at the top left of its block's face.
-    void ClickCell(int i, int j, MouseButton button = MouseButton::Left) {
+    void PressCell(int i, int j, MouseButton button = MouseButton::Left) {
         game.Click(button, s().OriginX + 32 * i + 32, s().OriginY + 32 * j + 16);
+    }
+    // The click and the timer steps that show the fall; returns their number.
+    int ClickCell(int i, int j, MouseButton button = MouseButton::Left) {
+        PressCell(i, j, button);
+        return StepFrames();
     }
     // The leftmost column's top domino, the next move of the Dominoes game.
     void TakeTopDomino() {
@@ -274,20 +279,57 @@ TEST(Clicks, TheFieldSettlesPassByPassAsTheGameShowsIt) {
     for (const auto& c : cases) {
         ClicksFixture f;
         f.Deal(Drawn(c.before));
-        f.ClickCell(c.i, c.j);
-        EXPECT_EQ(Rows(f.clicks().Field()), Rows(Drawn(c.after))) << c.name;
-        EXPECT_EQ(f.view.animationFrames, c.frames) << c.name;
-        EXPECT_EQ(f.s().board.TilesLeft, Drawn(c.after).BlockCount()) << c.name;
+        f.PressCell(c.i, c.j);
         EXPECT_EQ(f.sound.waves.back(), "done") << c.name;
+        // Most fields are left without a group: giving up keeps them as they settled.
+        f.questions.answers = {true};
+        EXPECT_EQ(f.StepFrames(), c.frames) << c.name;
+        EXPECT_EQ(Rows(f.clicks().Field()), Rows(Drawn(c.after))) << c.name;
+        EXPECT_EQ(f.s().board.TilesLeft, Drawn(c.after).BlockCount()) << c.name;
         EXPECT_EQ(f.clicks().MovesMade(), 1) << c.name;
     }
 
     ClicksFixture f;
     f.game.ToggleOption(&GameOptions::AnimateClicks);
     f.Deal(Drawn({"11345", "11345"}));
-    f.ClickCell(0, kLastRow);
+    EXPECT_EQ(f.ClickCell(0, kLastRow), 0) << "the option off shows the settled field only";
     EXPECT_EQ(Rows(f.clicks().Field()), Rows(Drawn({"345", "345"})));
-    EXPECT_EQ(f.view.animationFrames, 0) << "the option off shows the settled field only";
+}
+
+// The group goes at once; the blocks above fall on the timer, and clicks, the count of groups
+// and its question wait for the end. A command ends the fall first.
+TEST(Clicks, TheFallGoesOnTheTimerAndTheRestWaitsForIt) {
+    ClicksFixture f;
+    f.Deal(Drawn({"3", "4", "2", "2", "2", "11"}));
+    f.PressCell(0, 9);
+    EXPECT_TRUE(f.game.Animating());
+    EXPECT_EQ(f.s().board.TilesLeft, 4) << "the group is gone at once";
+    f.PressCell(1, kLastRow);
+    EXPECT_EQ(f.clicks().MovesMade(), 1) << "a click while the blocks fall is dropped";
+    EXPECT_EQ(f.StepFrames(), 2);
+    const BlockGrid settled = Drawn({"3", "4", "11"});
+    EXPECT_EQ(Rows(f.clicks().Field()), Rows(settled));
+
+    f.questions.answers = {false};
+    f.PressCell(1, kLastRow);
+    while (f.game.Animating()) {
+        EXPECT_TRUE(f.questions.asked.empty()) << "no question while the blocks fall";
+        f.clock.ticks += 16;
+        f.game.TimerStep();
+    }
+    EXPECT_EQ(f.questions.asked.size(), 1u) << "no group is left once they have fallen";
+    EXPECT_EQ(Rows(f.clicks().Field()), Rows(settled)) << "No takes the move back";
+
+    f.PressCell(1, kLastRow);
+    ASSERT_TRUE(f.game.Animating());
+    f.game.Back();
+    EXPECT_FALSE(f.game.Animating());
+    EXPECT_EQ(Rows(f.clicks().Field()), Rows(settled));
+    EXPECT_EQ(f.clicks().MovesMade(), 1);
+
+    f.PressCell(1, kLastRow);
+    f.game.Stop();
+    EXPECT_EQ(Rows(f.clicks().Field()), Rows(Drawn({"3", "4"}))) << "a stop leaves it settled";
 }
 
 TEST(Clicks, AClickThatRemovesNothingOnlySaysNoway) {
@@ -323,7 +365,9 @@ TEST(Clicks, BackAndRestartRestoreWholeFields) {
     f.ClickCell(0, 11);
     f.ClickCell(0, 11);
     const BlockGrid beforeThird = f.clicks().Field();
-    f.ClickCell(0, 11);
+    // No group is left: Back comes before the timer steps that ask about it.
+    f.PressCell(0, 11);
+    f.game.FinishAnimation();
     EXPECT_EQ(Rows(f.clicks().Field()), Rows(Drawn({"3", "4"})));
     f.game.Back();
     EXPECT_EQ(f.clicks().Field(), beforeThird) << "fallen blocks come back where they were";
@@ -383,9 +427,9 @@ TEST(Clicks, TheGiveUpQuestionGoesBackOrEndsTheGame) {
     f.Deal(Drawn({"112345123451234512"}));
     const BlockGrid before = f.clicks().Field();
     f.questions.answers = {false};
-    f.ClickCell(0, kLastRow);
+    f.PressCell(0, kLastRow);
     EXPECT_EQ(f.s().board.TilesLeft, 16);
-    f.Wait(50);
+    f.StepFrames();
     ASSERT_EQ(f.questions.asked.size(), 1u);
     EXPECT_EQ(
         f.questions.asked[0],
@@ -395,9 +439,8 @@ TEST(Clicks, TheGiveUpQuestionGoesBackOrEndsTheGame) {
     EXPECT_EQ(f.clicks().Field(), before) << "No takes back exactly one move";
     EXPECT_EQ(f.s().GameMode, ModeClicks);
 
-    f.ClickCell(0, kLastRow);
     f.questions.answers = {true};
-    f.Wait(50);
+    f.ClickCell(0, kLastRow);
     EXPECT_EQ(f.s().GameMode, ModeGameOver);
     EXPECT_EQ(f.s().StatusMessage, "Number of tiles left : 16");
     EXPECT_EQ(f.s().Scores.Entry(1, kClicksColumn).Result(), 16);

@@ -237,6 +237,12 @@ MonkeyReport RunMonkey(std::uint32_t seed, long actions, const std::string& prog
              game.ResetHighScores(columns[below(4)]);
          }},
     };
+    // A motion on show, or one that a pause holds.
+    const auto moving = [&] {
+        const GameVariant* paused =
+            s.GameMode == ModePaused ? game.VariantOf(s.ResumeMode) : nullptr;
+        return game.Animating() || (paused != nullptr && paused->Animating());
+    };
     int totalWeight = 0;
     for (const Action& action : table)
         totalWeight += action.weight;
@@ -257,7 +263,7 @@ MonkeyReport RunMonkey(std::uint32_t seed, long actions, const std::string& prog
         if (s.GameMode == before && s.board.TilesLeft == tilesBefore - 2)
             ++report.pairsRemoved;
         if (std::string broken =
-                BrokenInvariant(s, window, report.gamesStarted > 0, timerStepped, game.Animating());
+                BrokenInvariant(s, window, report.gamesStarted > 0, timerStepped, moving());
             !broken.empty()) {
             report.failure = "after action " + std::to_string(report.actions) + " (" +
                              action->name + "): " + broken;
