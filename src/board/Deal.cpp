@@ -1,5 +1,6 @@
 #include "board/Deal.h"
 
+#include "board/BackwardGame.h"
 #include "board/FreeRules.h"
 #include "board/Tiles.h"
 
@@ -45,77 +46,49 @@ void PlaceAtRandom(BoardState& state, RandomGenerator& random, DealObserver& obs
     } while (tile != state.TilesLeft + 1);
 }
 
-int CountFreePositions(const Board& board, const PositionList& positions, int count) {
-    int free = 0;
-    for (int k = 1; k <= count; ++k)
-        free += board(positions[k]) != 0 && IsPositionFree(board, positions[k]);
-    return free;
-}
-
-// Draws positions until one still holds UndealtMark, is free and differs from `other`.
-Position DrawFreePosition(const Board& board, const PositionList& positions, int count,
-                          RandomGenerator& random, const Position* other) {
-    for (;;) {
-        const Position& p = positions[random.RandomBelow(static_cast<std::uint32_t>(count)) + 1];
-        if (board(p) == UndealtMark && IsPositionFree(board, p) && (!other || !(p == *other)))
-            return p;
-    }
-}
-
-DealStatus CreateBoard(BoardState& state, const LayoutTemplate& layout, RandomGenerator& random,
-                       const Clock& clock, const DealOptions& options, DealObserver& observer,
-                       DealOutcome& outcome) {
+// Deals by playing a random game backwards: free pairs come off the full layout until it is
+// empty, and each removed pair then receives two tiles of one face group, the last removed pair
+// first, so that removing the pairs in the order they came off clears the board.
+DealStatus DealWinnable(BoardState& state, const LayoutTemplate& layout, RandomGenerator& random,
+                        const Clock& clock, const DealOptions& options, DealObserver& observer,
+                        DealOutcome& outcome) {
     observer.BeforePlacing();
 
-    PositionList positions{};
-    const auto loadPositions = [&] {
-        LoadPositions(state.board, layout);
-        int count = 0;
-        for (int z = 1; z <= kLayers; ++z)
-            for (int y = 1; y <= kRows; ++y)
-                for (int x = 1; x <= kColumns; ++x)
-                    if (state.board(x, y, z) == UndealtMark)
-                        positions[++count] = {x, y, z};
-        return count;
-    };
-    const int P = loadPositions();
-    state.TilesLeft = P;
+    LoadPositions(state.board, layout);
+    const BackwardGame game(state.board);
+    const int positionCount = game.PositionCount();
+    state.TilesLeft = positionCount;
     state.TileCount = kTileCount;
 
     SeedForDeal(random, clock, options);
 
-    // The backward game: remove free pairs from the full layout until it is empty. A stuck game
-    // starts again from the full layout and goes on drawing from the same sequence.
-    PositionList& RemovalOrder = outcome.RemovalOrder;
+    // A stuck game starts again from the full layout and goes on drawing from the same sequence.
+    PositionList& order = outcome.RemovalOrder;
     int n = 1;
-    while (n <= P) {
-        if (CountFreePositions(state.board, positions, P) <= 1) {
-            if (++outcome.restarts > kBackwardRestartLimit)
-                return DealStatus::Stuck;
-            loadPositions();
-            n = 1;
+    while (n <= positionCount) {
+        if (game.RemoveFreePair(state.board, random, order[n], order[n + 1])) {
+            n += 2;
             continue;
         }
-        RemovalOrder[n] = DrawFreePosition(state.board, positions, P, random, nullptr);
-        RemovalOrder[n + 1] =
-            DrawFreePosition(state.board, positions, P, random, &RemovalOrder[n]);
-        state.board(RemovalOrder[n]) = 0;
-        state.board(RemovalOrder[n + 1]) = 0;
-        n += 2;
+        if (++outcome.restarts > kBackwardRestartLimit)
+            return DealStatus::Stuck;
+        LoadPositions(state.board, layout);
+        n = 1;
     }
 
-    // Give each removed pair two tiles of one face group, the last removed pair first.
     n -= 2;
     do {
-        const int a = static_cast<int>(random.RandomBelow(static_cast<std::uint32_t>(P))) + 1;
-        const int b = static_cast<int>(random.RandomBelow(static_cast<std::uint32_t>(P))) + 1;
+        const int a =
+            static_cast<int>(random.RandomBelow(static_cast<std::uint32_t>(positionCount))) + 1;
+        const int b =
+            static_cast<int>(random.RandomBelow(static_cast<std::uint32_t>(positionCount))) + 1;
         if (FaceGroup(a) != FaceGroup(b) || a == b || TileTable::IsPlaced(state.tiles[a]) ||
             TileTable::IsPlaced(state.tiles[b]))
             continue;
-        state.board(RemovalOrder[n]) = static_cast<std::uint8_t>(a);
-        state.board(RemovalOrder[n + 1]) = static_cast<std::uint8_t>(b);
-        state.tiles[a] = RemovalOrder[n];
-        state.tiles[b] = RemovalOrder[n + 1];
+        state.board(order[n]) = static_cast<std::uint8_t>(a);
+        state.board(order[n + 1]) = static_cast<std::uint8_t>(b);
+        state.tiles[a] = order[n];
+        state.tiles[b] = order[n + 1];
         observer.PairPlaced();
         n -= 2;
     } while (n >= 1);
@@ -141,7 +114,7 @@ DealOutcome Deal(BoardState& state, const LayoutTemplate& layout, RandomGenerato
     notify.BeforePlacing();
 
     if (options.Winnable) {
-        outcome.status = CreateBoard(state, layout, random, clock, options, notify, outcome);
+        outcome.status = DealWinnable(state, layout, random, clock, options, notify, outcome);
         if (outcome.status != DealStatus::Dealt)
             state = before;
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BackwardGame.h"
 #include "board/Board.h"
 #include "board/Layout.h"
 #include "board/RandomGenerator.h"
@@ -42,8 +43,6 @@ enum class DealStatus {
 // number never deals differently because of it; it only stops a layout on which the backward
 // game can never finish, such as a tower whose single top tile is the only free one.
 inline constexpr int kBackwardRestartLimit = 20000;
-
-using PositionList = std::array<Position, 145>; // indexed from 1
 
 struct DealOutcome {
     DealStatus status = DealStatus::Dealt;

@@ -1,6 +1,6 @@
 #include "board/Reshuffle.h"
 
-#include "board/FreeRules.h"
+#include "board/BackwardGame.h"
 #include "board/Tiles.h"
 
 #include <algorithm>
@@ -41,10 +41,8 @@ namespace {
 struct ShuffleWork {
     TileTable saved;
     Board occupancy;
-    PositionList positions{};
-    int P = 0;
-    std::array<std::uint8_t, 145> RemainingTiles{}; // indexed from 1
-    int R = 0;
+    std::array<std::uint8_t, 145> remainingTiles{}; // indexed from 1
+    int remainingCount = 0;
 };
 
 void WriteOccupancy(Board& board, const Board& occupancy) {
@@ -60,23 +58,6 @@ void Restore(BoardState& state, const ShuffleWork& work) {
         state.tiles[tile] = work.saved[tile];
         if (TileTable::IsPlaced(work.saved[tile]))
             state.board(work.saved[tile]) = static_cast<std::uint8_t>(tile);
-    }
-}
-
-int CountFree(const Board& board, const ShuffleWork& work) {
-    int free = 0;
-    for (int k = 1; k <= work.P; ++k)
-        free += board(work.positions[k]) != 0 && IsPositionFree(board, work.positions[k]);
-    return free;
-}
-
-Position DrawFree(const Board& board, const ShuffleWork& work, RandomGenerator& random,
-                  const Position* other) {
-    for (;;) {
-        const Position& p =
-            work.positions[random.RandomBelow(static_cast<std::uint32_t>(work.P)) + 1];
-        if (board(p) == UndealtMark && IsPositionFree(board, p) && (!other || !(p == *other)))
-            return p;
     }
 }
 
@@ -100,40 +81,37 @@ ShuffleOutcome ShuffleBoard(BoardState& state, RandomGenerator& random, const Cl
     for (int z = 1; z <= kLayers; ++z)
         for (int y = 1; y <= kRows; ++y)
             for (int x = 1; x <= kColumns; ++x)
-                if (board(x, y, z) != 0) {
+                if (board(x, y, z) != 0)
                     work.occupancy(x, y, z) = UndealtMark;
-                    work.positions[++work.P] = {x, y, z};
-                }
     WriteOccupancy(board, work.occupancy);
+    const BackwardGame game(board);
 
-    if (CountFree(board, work) < 2) {
+    if (game.FreeCount(board) < 2) {
         Restore(state, work);
         return ShuffleOutcome::TooFewFree;
     }
     for (int tile = 1; tile <= tileCount; ++tile) {
         const Position& p = work.saved[tile];
         if (p.x > 0 && p.y > 0 && p.z > 0)
-            work.RemainingTiles[++work.R] = static_cast<std::uint8_t>(tile);
+            work.remainingTiles[++work.remainingCount] = static_cast<std::uint8_t>(tile);
     }
 
     int n = 1;
     int passes = 0;
     random.SeedFromClock(clock);
     PositionList localOrder{};
-    PositionList& RemovalOrder = removalOrder ? *removalOrder : localOrder;
+    PositionList& order = removalOrder ? *removalOrder : localOrder;
+    // A stuck game starts again from the occupied cells; every move and every new start counts
+    // as a pass.
     do {
         ++passes;
-        if (CountFree(board, work) <= 1) {
+        if (game.RemoveFreePair(board, random, order[n], order[n + 1])) {
+            n += 2;
+        } else {
             WriteOccupancy(board, work.occupancy);
             n = 1;
-        } else {
-            RemovalOrder[n] = DrawFree(board, work, random, nullptr);
-            RemovalOrder[n + 1] = DrawFree(board, work, random, &RemovalOrder[n]);
-            board(RemovalOrder[n]) = 0;
-            board(RemovalOrder[n + 1]) = 0;
-            n += 2;
         }
-    } while (n <= work.R && passes <= kShufflePassLimit);
+    } while (n <= work.remainingCount && passes <= kShufflePassLimit);
 
     if (passes > kShufflePassLimit) {
         Restore(state, work);
@@ -145,16 +123,17 @@ ShuffleOutcome ShuffleBoard(BoardState& state, RandomGenerator& random, const Cl
         tiles[tile] = {};
     n -= 2;
     do {
-        const int d = static_cast<int>(random.RandomBelow(static_cast<std::uint32_t>(work.R - 1))) + 1;
+        const auto drawn = random.RandomBelow(static_cast<std::uint32_t>(work.remainingCount - 1));
+        const int d = static_cast<int>(drawn) + 1;
         const int e = d % 2 == 1 ? d + 1 : d - 1;
-        const int a = work.RemainingTiles[d];
-        const int b = work.RemainingTiles[e];
+        const int a = work.remainingTiles[d];
+        const int b = work.remainingTiles[e];
         if (TileTable::IsPlaced(tiles[a]) || TileTable::IsPlaced(tiles[b]))
             continue;
-        tiles[a] = RemovalOrder[n];
-        tiles[b] = RemovalOrder[n + 1];
-        board(RemovalOrder[n]) = static_cast<std::uint8_t>(a);
-        board(RemovalOrder[n + 1]) = static_cast<std::uint8_t>(b);
+        tiles[a] = order[n];
+        tiles[b] = order[n + 1];
+        board(order[n]) = static_cast<std::uint8_t>(a);
+        board(order[n + 1]) = static_cast<std::uint8_t>(b);
         notify.PairPlaced();
         n -= 2;
     } while (n >= 1);

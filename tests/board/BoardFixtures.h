@@ -2,6 +2,7 @@
 
 #include "board/Board.h"
 #include "board/LayoutFiles.h"
+#include "board/Tiles.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,15 @@ inline void ExpectConsistent(const BoardState& state) {
         if (TileTable::IsPlaced(state.tiles[tile])) {
             ASSERT_EQ(state.board(state.tiles[tile]), tile);
         }
+}
+
+// Fingerprint of a tile table, to pin deals and reshuffles: a change of any draw changes it.
+inline std::uint64_t Fingerprint(const BoardState& state) {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int tile = 1; tile <= kTileCount; ++tile)
+        for (int v : {state.tiles[tile].x, state.tiles[tile].y, state.tiles[tile].z})
+            hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
+    return hash;
 }
 
 // A folder under the system's temporary folder that is removed with the fixture.

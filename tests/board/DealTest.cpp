@@ -32,15 +32,6 @@ TEST(RandomGenerator, SeedsFromTheUtcTimeOfDay) {
     EXPECT_EQ(random.GeneratorState, 86'399'999u);
 }
 
-// Fingerprint of a tile table, to pin deals of fixed game numbers: a change of any draw changes it.
-std::uint64_t Fingerprint(const BoardState& state) {
-    std::uint64_t hash = 1469598103934665603ull;
-    for (int tile = 1; tile <= kTileCount; ++tile)
-        for (int v : {state.tiles[tile].x, state.tiles[tile].y, state.tiles[tile].z})
-            hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
-    return hash;
-}
-
 class DealOnTraditional : public ::testing::Test {
   protected:
     BoardState DealGame(bool winnable, std::int32_t seed, DealOutcome* outcome = nullptr) {

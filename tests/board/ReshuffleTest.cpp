@@ -85,6 +85,16 @@ TEST(ShuffleBoard, RebuildsTheRemainingTilesIntoASolvableBoard) {
     }
 }
 
+// The clock seeds a reshuffle; from one time of day it must rebuild the board as it always did.
+TEST(ShuffleBoard, AClockTimeShufflesAsItAlwaysDid) {
+    BoardState state = HalfPlayedBoard();
+    FakeClock clock;
+    clock.time = {10, 20, 30, 400};
+    RandomGenerator random;
+    ASSERT_EQ(ShuffleBoard(state, random, clock), ShuffleOutcome::Shuffled);
+    EXPECT_EQ(Fingerprint(state), 17419777932822280966ull);
+}
+
 TEST(ShuffleBoard, TwoFreeTilesLeftSwapOrStay) {
     BoardState state = BoardWith({{9, 4, 4, 1}, {10, 10, 4, 1}});
     FakeClock clock;
