@@ -2,7 +2,7 @@
 
 #include "play/Solitaire.h"
 #include "play/SolutionReplay.h"
-#include "play/TimeText.h"
+#include "scores/TimeText.h"
 
 #include "board/Deal.h"
 #include "board/Geometry.h"

@@ -2,7 +2,7 @@
 
 #include "play/Game.h"
 
-#include "play/TimeText.h"
+#include "scores/TimeText.h"
 
 namespace zimora {
 

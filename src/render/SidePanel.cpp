@@ -4,13 +4,12 @@
 #include "render/Raster.h"
 #include "render/TilesetLayout.h"
 #include "scores/ScoreTable.h"
+#include "scores/TimeText.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
-
-#include <cstdio>
 
 namespace zimora {
 
@@ -39,11 +38,10 @@ void TextOut(QPainter& painter, int x, int y, const QString& text, QRgb colour) 
     painter.drawText(QPoint(x, y + QFontMetrics(painter.font()).ascent()), text);
 }
 
-// Minutes and seconds, two digits each.
 QString MinutesSeconds(int seconds) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%02d:%02d", seconds / 60, seconds % 60);
-    return QString::fromLatin1(text);
+    char buffer[16];
+    const std::string_view text = TimeText(seconds, buffer);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int MoveCountForPicture(const GameState& state, Mode mode) {
@@ -62,9 +60,8 @@ SidePanel::SidePanel(const BoardPictures& pictures, const BuiltinPictures& built
     : pictures_(pictures), builtins_(builtins), image_(builtins.SidePanelBackground.copy()) {}
 
 QString SidePanel::ScoreText(int column, int result) {
-    if (column == kClicksColumn)
-        return QStringLiteral("    ") + QString::number(result);
-    return MinutesSeconds(result);
+    const QString text = QString::fromStdString(zimora::ScoreText(column, result));
+    return column == kClicksColumn ? QStringLiteral("    ") + text : text;
 }
 
 int SidePanel::PanelShift(const GameState& state) {

@@ -1,6 +1,7 @@
 #include "scores/ScoreTable.h"
 
 #include "platform/ProfileFile.h"
+#include "scores/TimeText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -267,9 +268,8 @@ std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutN
 std::string ScoreText(int column, int value) {
     if (column == kClicksColumn)
         return std::to_string(value);
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d", value / 60, value % 60);
-    return buffer;
+    char buffer[16];
+    return std::string(TimeText(value, buffer));
 }
 
 } // namespace zimora
