@@ -65,10 +65,8 @@ int ClicksCommand(const std::vector<std::string_view>& args) {
         if ((arg == "--seed" || arg == "--moves") && k + 1 == args.size())
             return Fail(std::string(arg) + " needs a value");
         if (arg == "--seed") {
-            const std::string_view number = args[++k];
-            if (!ParseNumber(number, seed))
-                return Fail("--seed needs a generator state from 0 to 4294967295, not \"" +
-                            std::string(number) + "\"");
+            if (std::string complaint = ReadGeneratorState(args[++k], seed); !complaint.empty())
+                return Fail(complaint);
             seeded = true;
         } else if (arg == "--moves") {
             if (std::string complaint = ParseMoves(args[++k], steps); !complaint.empty())

@@ -12,7 +12,6 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <charconv>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -56,15 +55,8 @@ std::string Parse(const std::vector<std::string_view>& args, RenderArguments& pa
         } else if (arg == "--no-shadows") {
             parsed.shadows = false;
         } else if (arg == "--seed") {
-            const std::string_view number = args[++i];
-            std::int32_t seed = 0;
-            const auto [end, error] =
-                std::from_chars(number.data(), number.data() + number.size(), seed);
-            if (error != std::errc() || end != number.data() + number.size())
-                return "--seed needs a whole number from -2147483648 to 2147483647, not \"" +
-                       std::string(number) + "\"";
-            parsed.deal.UseSeed = true;
-            parsed.deal.RandomSeed = seed;
+            if (std::string complaint = ReadGameNumber(args[++i], parsed.deal); !complaint.empty())
+                return complaint;
         } else if (arg == "--tileset") {
             parsed.tileset = args[++i];
         } else if (arg == "--background") {

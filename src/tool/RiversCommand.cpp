@@ -89,10 +89,8 @@ int RiversCommand(const std::vector<std::string_view>& args) {
         } else if (arg == "--no-animate") {
             animate = false;
         } else if (arg == "--seed") {
-            const std::string_view number = args[++i];
-            if (!ParseNumber(number, seed))
-                return Fail("--seed needs a whole number from 0 to 4294967295, not \"" +
-                            std::string(number) + "\"");
+            if (std::string complaint = ReadGeneratorState(args[++i], seed); !complaint.empty())
+                return Fail(complaint);
             seeded = true;
         } else if (arg == "--moves") {
             moveList = args[++i];

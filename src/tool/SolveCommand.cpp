@@ -56,11 +56,8 @@ std::string Parse(const std::vector<std::string_view>& args, SolveArguments& par
         } else if (arg == "--vertical") {
             parsed.rule = FreeRule::Vertical;
         } else if (arg == "--seed") {
-            const std::string_view number = args[++i];
-            if (!ParseNumber(number, parsed.deal.RandomSeed))
-                return "--seed needs a whole number from -2147483648 to 2147483647, not \"" +
-                       std::string(number) + "\"";
-            parsed.deal.UseSeed = true;
+            if (std::string complaint = ReadGameNumber(args[++i], parsed.deal); !complaint.empty())
+                return complaint;
         } else if (arg == "--budget") {
             const std::string_view number = args[++i];
             if (!ParseNumber(number, parsed.budget) || parsed.budget == 0)

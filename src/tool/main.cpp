@@ -8,12 +8,12 @@
 #include "board/Tiles.h"
 #include "platform/Clock.h"
 #include "tool/ClicksCommand.h"
+#include "tool/CommandLine.h"
 #include "tool/MusicCommand.h"
 #include "tool/RenderCommand.h"
 #include "tool/RiversCommand.h"
 #include "tool/SolveCommand.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -24,7 +24,6 @@ using namespace zimora;
 
 namespace {
 
-constexpr int kUsageError = 2;
 constexpr int kInvalid = 1;
 // Winnable deals tried per layout by validate; a layout that gets stuck on any of them is one
 // a player could meet.
@@ -64,11 +63,6 @@ const char* const kConvertHelp =
     "Usage: zimora-tool convert IN.shp OUT.lay\n"
     "Reads the .shp layout IN.shp and writes it as the .lay file OUT.lay, named after IN.\n";
 
-int UsageError(const std::string& message) {
-    std::cerr << "zimora-tool: " << message << '\n';
-    return kUsageError;
-}
-
 bool WantsHelp(const std::vector<std::string_view>& args) {
     for (std::string_view arg : args)
         if (arg == "--help" || arg == "-h")
@@ -89,38 +83,30 @@ int Deal(const std::vector<std::string_view>& args) {
             options.Winnable = true;
         } else if (arg == "--seed") {
             if (i + 1 == args.size())
-                return UsageError("--seed needs a game number");
-            const std::string_view number = args[++i];
-            std::int32_t seed = 0;
-            const auto [end, error] =
-                std::from_chars(number.data(), number.data() + number.size(), seed);
-            if (error != std::errc() || end != number.data() + number.size())
-                return UsageError("--seed needs a whole number from -2147483648 to "
-                                  "2147483647, not \"" +
-                                  std::string(number) + "\"");
-            options.UseSeed = true;
-            options.RandomSeed = seed;
+                return Fail("--seed needs a game number");
+            if (std::string complaint = ReadGameNumber(args[++i], options); !complaint.empty())
+                return Fail(complaint);
         } else if (arg.starts_with("-")) {
-            return UsageError("unknown option " + std::string(arg) + " for deal");
+            return Fail("unknown option " + std::string(arg) + " for deal");
         } else if (path.empty()) {
             path = arg;
         } else {
-            return UsageError("deal takes one layout, not also " + std::string(arg));
+            return Fail("deal takes one layout, not also " + std::string(arg));
         }
     }
     if (path.empty())
-        return UsageError("deal needs a layout file; see 'zimora-tool deal --help'");
+        return Fail("deal needs a layout file; see 'zimora-tool deal --help'");
 
     const Result<LayoutTemplate> layout = ReadLayoutFile(path);
     if (!layout)
-        return UsageError(layout.error());
+        return Fail(layout.error());
 
     BoardState state;
     RandomGenerator random;
     SystemClock clock;
     const DealOutcome outcome = zimora::Deal(state, *layout, random, clock, options);
     if (outcome.status != DealStatus::Dealt)
-        return UsageError(path + ": " + DealFailureMessage(outcome.status));
+        return Fail(path + ": " + DealFailureMessage(outcome.status));
 
     std::string out;
     for (int tile = 1; tile <= kTileCount; ++tile) {
@@ -168,10 +154,10 @@ int Validate(const std::vector<std::string_view>& args) {
         return 0;
     }
     if (args.empty())
-        return UsageError("validate needs at least one layout file");
+        return Fail("validate needs at least one layout file");
     for (std::string_view arg : args)
         if (arg.starts_with("-"))
-            return UsageError("unknown option " + std::string(arg) + " for validate");
+            return Fail("unknown option " + std::string(arg) + " for validate");
 
     int invalid = 0;
     for (std::string_view arg : args) {
@@ -203,15 +189,15 @@ int Convert(const std::vector<std::string_view>& args) {
     }
     for (std::string_view arg : args)
         if (arg.starts_with("-"))
-            return UsageError("unknown option " + std::string(arg) + " for convert");
+            return Fail("unknown option " + std::string(arg) + " for convert");
     if (args.size() != 2)
-        return UsageError("convert needs an input .shp file and an output .lay file");
+        return Fail("convert needs an input .shp file and an output .lay file");
     const std::string in(args[0]), out(args[1]);
     const Result<LayoutTemplate> layout = ReadShpFile(in);
     if (!layout)
-        return UsageError(layout.error());
+        return Fail(layout.error());
     if (const Status written = WriteLayFile(out, FileStem(in), *layout); !written)
-        return UsageError(written.error());
+        return Fail(written.error());
     return 0;
 }
 
@@ -220,7 +206,7 @@ int Convert(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty())
-        return UsageError("no command given; see 'zimora-tool --help'");
+        return Fail("no command given; see 'zimora-tool --help'");
     const std::string_view command = args.front();
     args.erase(args.begin());
     if (command == "--help" || command == "-h" || command == "help") {
@@ -243,5 +229,5 @@ int main(int argc, char** argv) {
         return RiversCommand(args);
     if (command == "music")
         return MusicCommand(args);
-    return UsageError("unknown command " + std::string(command) + "; see 'zimora-tool --help'");
+    return Fail("unknown command " + std::string(command) + "; see 'zimora-tool --help'");
 }
