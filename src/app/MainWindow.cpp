@@ -15,7 +15,6 @@
 #include "audio/AudioOutput.h"
 #include "audio/WaveEffects.h"
 #include "games/GameTable.h"
-#include "play/Settings.h"
 #include "render/PictureFiles.h"
 
 #include <QAction>
@@ -53,8 +52,8 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
       game_(clock, *this, *this, *this) {
     RegisterGames(game_);
     EditorView& editorView = *this;
-    auto editor =
-        std::make_unique<LayoutEditor>(game_, editorView, scores_.file, files_.userLayoutsDir);
+    auto editor = std::make_unique<LayoutEditor>(game_, editorView, playerFiles_.Scores(),
+                                                 files_.userLayoutsDir);
     editor_ = editor.get();
     game_.Register(std::move(editor));
     setObjectName("MainWindow");
@@ -216,10 +215,7 @@ Status MainWindow::Init() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
 
-    settings_ = OpenPlayerProfile(files_.SettingsFile());
-    if (!settings_.notice.empty())
-        ReportError(settings_.notice);
-    const GameOptions stored = ReadSettings(settings_.file, area.width());
+    const GameOptions stored = playerFiles_.LoadSettings(area.width(), TellPlayer());
     game_.SetOptions(stored);
     // The chosen pictures are decoded while the window is built.
     backgrounds_.Restore(stored.Background, stored.LastLoadedBackground);
@@ -284,12 +280,7 @@ Status MainWindow::LoadFiles() {
     if (!game_.State().Layouts.warning.empty())
         ReportError(game_.State().Layouts.warning);
 
-    scores_ = OpenPlayerProfile(files_.ScoresFile());
-    if (!scores_.notice.empty())
-        ReportError(scores_.notice);
-    if (const std::string kept = KeepUnreadEntries(scores_, game_.LoadScores(scores_.file));
-        !kept.empty())
-        ReportError(kept);
+    playerFiles_.LoadScores(game_, TellPlayer());
     return Success();
 }
 
@@ -531,9 +522,13 @@ void MainWindow::LoadChosenPictures() {
         ReportError(told);
 }
 
+std::function<void(std::string_view)> MainWindow::TellPlayer() {
+    return [this](std::string_view text) { ReportError(text); };
+}
+
 PictureChooser::Hooks MainWindow::PictureHooks() {
     return {
-        .reportError = [this](std::string_view text) { ReportError(text); },
+        .reportError = TellPlayer(),
         .askForFile = [this](const char* title, const char* filter, const std::string& folder,
                              std::string& file) { return AskForFile(title, filter, folder, file); },
         .changed =
@@ -593,16 +588,11 @@ void MainWindow::SaveAtClose() {
     options.MidiNumber = music_->MidiNumber();
     geometry_.Store(options);
 
-    QStringList failures;
-    WriteSettings(settings_.file, options);
-    game_.SaveScores(scores_.file);
-    for (const PlayerProfile* profile : {&settings_, &scores_})
-        if (Status saved = profile->mayWrite ? profile->file.Save() : Success(); !saved)
-            failures << Text(saved.error());
+    const std::string failures = playerFiles_.Save(options, game_);
     if (display_.Switched())
         display_.Restore();
-    if (!failures.isEmpty())
-        QMessageBox::warning(this, "Zimora 6.0", failures.join('\n'));
+    if (!failures.empty())
+        QMessageBox::warning(this, "Zimora 6.0", Text(failures));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,11 +4,11 @@
 #include "app/HelpWindow.h"
 #include "app/MenuTable.h"
 #include "app/PictureChooser.h"
+#include "app/PlayerFiles.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
 #include "platform/FileLocations.h"
-#include "platform/PlayerProfile.h"
 #include "platform/Result.h"
 #include "play/Game.h"
 #include "render/BoardPictures.h"
@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -159,10 +160,13 @@ class MainWindow : public QMainWindow,
     // Shows the chosen tileset and background at start-up, or built-in ones in their place.
     void LoadChosenPictures();
     PictureChooser::Hooks PictureHooks();
+    // ReportError as a function to hand on.
+    std::function<void(std::string_view)> TellPlayer();
     bool AskForFile(const char* title, const char* filter, const std::string& folder,
                     std::string& file);
 
     FileLocations files_;
+    PlayerFiles playerFiles_{files_.SettingsFile(), files_.ScoresFile()};
     BoardPictures pictures_;
     BoardRenderer renderer_{pictures_};
     SidePanel sidePanel_{pictures_};
@@ -174,10 +178,6 @@ class MainWindow : public QMainWindow,
     WindowGeometry geometry_{*this};
     zimora::Game game_;
     DisplayMode display_;
-    // A file that could not be read is set aside (NAME.bad) and a new one written at the close;
-    // a read-only one is never written.
-    PlayerProfile settings_;
-    PlayerProfile scores_;
     QTimer timer_;
     QElapsedTimer lastAnimationFrame_;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/PlayerProfile.h"
+#include "play/Options.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zimora {
+
+class Game;
+
+// The player's own files: the settings (Zimora.ini) and the Hall of Fame (Hallfame.ini). Each
+// is read at start-up, with a message for the player when it could not be read whole, and both
+// are written at the close. A file that could not be read is set aside (NAME.bad) and a new one
+// written at the close; a read-only one is never written.
+class PlayerFiles {
+  public:
+    using Tell = std::function<void(std::string_view text)>;
+
+    PlayerFiles(std::string settingsPath, std::string scoresPath)
+        : settingsPath_(std::move(settingsPath)), scoresPath_(std::move(scoresPath)) {}
+
+    // The Hall of Fame file, from which a layout saved under a new name takes its entries.
+    const ProfileFile& Scores() const { return scores_.file; }
+
+    // The stored options; what the player must know about the file goes to `tell`.
+    GameOptions LoadSettings(int screenWidth, const Tell& tell);
+    // Gives `game` the stored Hall of Fame.
+    void LoadScores(Game& game, const Tell& tell);
+    // Writes `options` and the game's Hall of Fame. Returns what could not be written, a line
+    // per file that names it; empty when all was.
+    std::string Save(const GameOptions& options, const Game& game);
+
+  private:
+    std::string settingsPath_;
+    std::string scoresPath_;
+    PlayerProfile settings_;
+    PlayerProfile scores_;
+};
+
+} // namespace zimora
