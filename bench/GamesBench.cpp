@@ -6,6 +6,7 @@
 #include "AllocationCount.h"
 #include "board/Tiles.h"
 #include "games/Clicks.h"
+#include "games/GameTable.h"
 #include "games/Rivers.h"
 #include "platform/Files.h"
 #include "tool/HeadlessGame.h"
@@ -89,7 +90,7 @@ BENCHMARK(BM_ClicksGroupCount);
 // face group is tried in turn, as a player's second click tries one.
 void BM_RiverSearchFullHardBoard(benchmark::State& bench) {
     HeadlessGame headless;
-    static_cast<Rivers&>(*headless.game.VariantOf(ModeRivers)).StartFrom(kRiversHardColumn, 7);
+    static_cast<Rivers&>(*headless.game.VariantOf(ModeRivers)).StartFrom(kRiversHard, 7);
     const BoardState& board = headless.game.State().board;
     std::vector<std::pair<Position, Position>> pairs;
     for (int a = 1; a <= kTileCount; ++a)
@@ -124,31 +125,31 @@ void BM_TimerStepIn(benchmark::State& bench, Stepped stepped) {
     Mode expected = ModeSolitaire;
     switch (stepped) {
     case Stepped::Solitaire:
-        game.NewNumberedGame();
+        game.Start(kSolitaireNumbered);
         break;
     case Stepped::TwoPlayers:
-        game.TwoPlayers();
+        game.Start(kTwoPlayers);
         expected = ModeTwoPlayer;
         break;
     case Stepped::Rivers:
-        game.StartGame(ModeRivers, kRiversHardColumn);
+        game.Start(kRiversHard);
         expected = ModeRivers;
         break;
     case Stepped::Memory:
-        game.StartGame(ModeMemory, kMemoryHardColumn);
+        game.Start(kMemoryHard);
         expected = ModeMemory;
         break;
     case Stepped::Clicks:
-        game.StartGame(ModeClicks, kClicksColumn);
+        game.Start(kClicksStart);
         expected = ModeClicks;
         break;
     case Stepped::Paused:
-        game.NewNumberedGame();
+        game.Start(kSolitaireNumbered);
         game.TogglePause();
         expected = ModePaused;
         break;
     case Stepped::Stopped:
-        game.NewNumberedGame();
+        game.Start(kSolitaireNumbered);
         game.Stop();
         expected = ModeStopped;
         break;

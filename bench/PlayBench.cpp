@@ -1,6 +1,7 @@
 // One timer step of the game on a full Traditional board, drawing excluded: the time counted,
 // the status message stepped, the free tiles and moves recounted, the counters refreshed.
 
+#include "games/GameTable.h"
 #include "platform/Files.h"
 #include "play/Game.h"
 #include "play/QuietView.h"
@@ -44,13 +45,14 @@ void BM_TimerStep(benchmark::State& bench) {
     NoQuestions questions;
     NoSound sound;
     Game game(clock, view, questions, sound);
+    RegisterGames(game);
     if (!game.LoadLayoutList(ProgramDir())) {
         bench.SkipWithError("no layouts beside the program");
         return;
     }
     game.LoadLayoutItem(game.State().Layouts.Current);
     game.SetRandomSeed(1);
-    game.NewNumberedGame();
+    game.Start(kSolitaireNumbered);
     // The clock stands still: millions of steps would otherwise pass the 6000-second limit and
     // measure a stopped game.
     clock.ticks = 90 * 1000;

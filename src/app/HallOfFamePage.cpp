@@ -34,31 +34,35 @@ void HallOfFamePage::FillChooser() {
     filling_ = true;
     QComboBox* chooser = form_.LayoutComboBox();
     chooser->clear();
-    for (const std::string& caption : ChooserCaptions(game_.LayoutNames()))
+    const GameState& state = game_.State();
+    for (const std::string& caption : state.Scores.ChooserCaptions(game_.LayoutNames()))
         chooser->addItem(QString::fromStdString(caption));
     chooser->setCurrentIndex(
-        ChooserItem(game_.State().ScoreColumn, game_.State().Layouts.LayoutCount()));
+        state.Scores.ChooserItem(state.ScoreColumn, state.Layouts.LayoutCount()));
     filling_ = false;
 }
 
 void HallOfFamePage::FillScoreList(int column) {
     const GameState& state = game_.State();
     filling_ = true;
-    form_.LayoutComboBox()->setCurrentIndex(ChooserItem(column, state.Layouts.LayoutCount()));
+    const ScoreTable& scores = state.Scores;
+    form_.LayoutComboBox()->setCurrentIndex(
+        scores.ChooserItem(column, state.Layouts.LayoutCount()));
     filling_ = false;
 
     QTreeWidget* list = form_.Scores();
     list->clear();
-    list->headerItem()->setText(2, column == kClicksColumn ? "Tiles left" : "Time");
+    list->headerItem()->setText(2, scores.Format(column) == ScoreFormat::TilesLeft ? "Tiles left"
+                                                                                   : "Time");
     for (int rank = 1; rank <= kRanks; ++rank) {
         ScoreEntry entry = state.Scores.Entry(rank, column);
         if (!entry.WellFormed())
-            entry = ScoreEntry::Placeholder(column, rank);
+            entry = ScoreEntry::Placeholder(scores.Format(column), rank);
         auto* row = new QTreeWidgetItem(list);
         row->setText(0, QString::number(rank));
         row->setText(1, Text(entry.Name()));
-        row->setText(2, QString::fromStdString(ScoreText(column, entry.Result())));
-        row->setText(3, QString::fromStdString(ScoreText(column, entry.Malus())));
+        row->setText(2, QString::fromStdString(scores.ScoreText(column, entry.Result())));
+        row->setText(3, QString::fromStdString(scores.ScoreText(column, entry.Malus())));
         row->setTextAlignment(0, Qt::AlignCenter);
         row->setTextAlignment(2, Qt::AlignCenter);
         row->setTextAlignment(3, Qt::AlignCenter);
@@ -83,11 +87,11 @@ void HallOfFamePage::Prepare() {
     if (entry) {
         const ScoreEntry& reached =
             state.Scores.Entry(std::clamp(state.ReachedRank, 1, kRanks), state.ScoreColumn);
-        form_.HallLabel1()->setText(
-            QStringLiteral("You reached rank #%1, %2 ! Your score : %3")
-                .arg(state.ReachedRank)
-                .arg(QString::fromStdString(state.Options.PlayerName))
-                .arg(QString::fromStdString(ScoreText(state.ScoreColumn, reached.Result()))));
+        form_.HallLabel1()->setText(QStringLiteral("You reached rank #%1, %2 ! Your score : %3")
+                                        .arg(state.ReachedRank)
+                                        .arg(QString::fromStdString(state.Options.PlayerName))
+                                        .arg(QString::fromStdString(state.Scores.ScoreText(
+                                            state.ScoreColumn, reached.Result()))));
         form_.HallEdit1()->setFocus();
     }
 }
@@ -95,7 +99,8 @@ void HallOfFamePage::Prepare() {
 void HallOfFamePage::LayoutComboBoxChange(int item) {
     if (filling_ || item < 0)
         return;
-    FillScoreList(ChooserColumn(item, game_.State().Layouts.LayoutCount()));
+    const GameState& state = game_.State();
+    FillScoreList(state.Scores.ChooserColumn(item, state.Layouts.LayoutCount()));
 }
 
 void HallOfFamePage::SetHallOfFameName(const QString& text) {
@@ -107,7 +112,8 @@ void HallOfFamePage::ResetHighScores() {
     const int item = form_.LayoutComboBox()->currentIndex();
     if (item < 0)
         return;
-    const int column = ChooserColumn(item, game_.State().Layouts.LayoutCount());
+    const GameState& state = game_.State();
+    const int column = state.Scores.ChooserColumn(item, state.Layouts.LayoutCount());
     game_.ResetHighScores(column);
     FillScoreList(column);
 }

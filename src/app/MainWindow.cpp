@@ -55,7 +55,7 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
     auto editor = std::make_unique<LayoutEditor>(game_, editorView, playerFiles_.Scores(),
                                                  files_.userLayoutsDir);
     editor_ = editor.get();
-    game_.Register(std::move(editor));
+    game_.Register(nullptr, std::move(editor));
     setObjectName("MainWindow");
     setWindowTitle("Zimora 6.0 ");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -160,7 +160,7 @@ void MainWindow::BuildCentre() {
     welcome_->hide();
     geometry_.SetPictures(boardImage_, sidePanelImage_, welcome_);
     connect(welcome_, &WelcomePanel::CommandTriggered, this,
-            [this](Command command) { Run(command); });
+            [this](const MenuEntry* entry) { Run(entry->command, entry); });
 
     setCentralWidget(centre);
     EnableCommand(Command::SetMusic, false);
@@ -373,15 +373,8 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
     using W = MainWindow;
     using E = const MenuEntry*;
     static constexpr CommandRow kCommands[] = {
-        {Command::NewRandomGame, [](W& w, E) { w.game_.NewRandomGame(); }},
-        {Command::NewRandomNumberedGame, [](W& w, E) { w.game_.NewRandomNumberedGame(); }},
-        {Command::NewNumberedGame, [](W& w, E) { w.game_.NewNumberedGame(); }},
-        {Command::TwoPlayers, [](W& w, E) { w.game_.TwoPlayers(); }},
-        {Command::RiversEasy, [](W& w, E) { w.game_.StartGame(ModeRivers, kRiversEasyColumn); }},
-        {Command::RiversHard, [](W& w, E) { w.game_.StartGame(ModeRivers, kRiversHardColumn); }},
-        {Command::MemoryEasy, [](W& w, E) { w.game_.StartGame(ModeMemory, kMemoryEasyColumn); }},
-        {Command::MemoryHard, [](W& w, E) { w.game_.StartGame(ModeMemory, kMemoryHardColumn); }},
-        {Command::Clicks, [](W& w, E) { w.game_.StartGame(ModeClicks, kClicksColumn); }},
+        {Command::StartGame,
+         [](W& w, E e) { w.game_.Start(GameStartAt(static_cast<std::size_t>(e->value))); }},
         {Command::Exit, [](W& w, E) { w.close(); }},
         {Command::Back, [](W& w, E) { w.game_.Back(); }},
         {Command::Hint, [](W& w, E) { w.game_.Hint(); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/GameTable.h"
 #include "play/Options.h"
 
 #include <array>
@@ -10,15 +11,7 @@ namespace zimora {
 
 // What a menu item, toolbar button or welcome-panel button runs.
 enum class Command : std::uint8_t {
-    NewRandomGame,
-    NewRandomNumberedGame,
-    NewNumberedGame,
-    TwoPlayers,
-    RiversEasy,
-    RiversHard,
-    MemoryEasy,
-    MemoryHard,
-    Clicks,
+    StartGame, // the start of the table of games numbered by the entry's value (GameStartAt)
     Exit,
     Back,
     Hint,
@@ -88,25 +81,20 @@ constexpr MenuEntry Highlight(int index) {
 using C = Command;
 using O = GameOptions;
 
-inline constexpr MenuEntry kNew[] = {
-    Item("RandomSolitaireGame1", "Mah-Jongg Solitaire (Fully Random Game)", "F2", C::NewRandomGame),
-    Item("NewRandomSpecificGame1", "Mah-Jongg Solitaire (Random Specific Game)", "",
-         C::NewRandomNumberedGame),
-    Item("NewSpecificGame1", "Mah-Jongg Solitaire (Specific Game)", "", C::NewNumberedGame),
-    Separator(),
-    Item("MahJonggSolitaire2PlayerSingleComputer1", "Mah-Jongg Solitaire (2-Player Game)",
-         "Shift+F2", C::TwoPlayers),
-    Separator(),
-    Item("NewArcadeMahjonggGame1", "Mah-Jongg Rivers (Easy)", "F3", C::RiversEasy),
-    Item("MahJonggRiversNewGameHard1", "Mah-Jongg Rivers (Hard)", "Shift+F3", C::RiversHard),
-    Separator(),
-    Item("MahJonggMemoryNewGame1", "Mah-Jongg Memory (Easy)", "F4", C::MemoryEasy),
-    Item("MahJonggMemoryNewGameHard1", "Mah-Jongg Memory (Hard)", "Shift+F4", C::MemoryHard),
-    Separator(),
-    Item("MahJonggClicks1", "Mah-Jongg Clicks", "F5", C::Clicks),
-    Separator(),
-    Item("Exit1", "E&xit", "Ctrl+C", C::Exit),
-};
+// The starts of every game in the order of the table of games, a separator after each game.
+inline constexpr auto kNew = [] {
+    std::array<MenuEntry, kGameStartCount + kGames.size() + 1> entries{};
+    std::size_t n = 0;
+    int number = 0;
+    for (const GameRecord& record : kGames) {
+        for (const GameStart& start : record.starts)
+            entries[n++] =
+                Item(start.menuItem, start.menuCaption, start.shortcut, C::StartGame, number++);
+        entries[n++] = Separator();
+    }
+    entries[n] = Item("Exit1", "E&xit", "Ctrl+C", C::Exit);
+    return entries;
+}();
 
 inline constexpr MenuEntry kPlay[] = {
     Item("Undo1", "&Back", "Ctrl+Z", C::Back),
@@ -244,22 +232,30 @@ struct MenuPicture {
     const char* picture;
 };
 
-inline constexpr std::array<MenuPicture, 15> kMenuPictures{{
-    {"RandomSolitaireGame1", "button_new"},
-    {"MahJonggSolitaire2PlayerSingleComputer1", "button_new"},
-    {"NewArcadeMahjonggGame1", "button_new"},
-    {"MahJonggRiversNewGameHard1", "button_new"},
-    {"MahJonggMemoryNewGame1", "button_new"},
-    {"MahJonggMemoryNewGameHard1", "button_new"},
-    {"MahJonggClicks1", "button_new"},
-    {"Undo1", "button_back"},
-    {"GiveHint", "button_hint"},
-    {"Shuffle1", "button_shuffle"},
-    {"Pause1", "button_pause"},
-    {"About1", "button_about"},
-    {"Halloffame1", "button_hall"},
-    {"Exit1", "button_exit"},
-    {"SelectLayout1", "button_layout"},
-}};
+// The starts that have a welcome-panel button show the picture of "New" beside their caption.
+inline constexpr std::size_t kWelcomeStartCount = [] {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < kGameStartCount; ++i)
+        count += GameStartAt(i).welcomeButton != nullptr ? 1 : 0;
+    return count;
+}();
+
+inline constexpr std::array<MenuPicture, kWelcomeStartCount + 8> kMenuPictures = [] {
+    std::array<MenuPicture, kWelcomeStartCount + 8> pictures{{
+        {"Undo1", "button_back"},
+        {"GiveHint", "button_hint"},
+        {"Shuffle1", "button_shuffle"},
+        {"Pause1", "button_pause"},
+        {"About1", "button_about"},
+        {"Halloffame1", "button_hall"},
+        {"Exit1", "button_exit"},
+        {"SelectLayout1", "button_layout"},
+    }};
+    std::size_t n = 8;
+    for (std::size_t i = 0; i < kGameStartCount; ++i)
+        if (GameStartAt(i).welcomeButton != nullptr)
+            pictures[n++] = {GameStartAt(i).menuItem, "button_new"};
+    return pictures;
+}();
 
 } // namespace zimora

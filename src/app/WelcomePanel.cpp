@@ -87,26 +87,26 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
 
     for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i) {
         const WelcomeButtonEntry& item = kWelcomeButtons[i];
-        auto* button = new QPushButton(item.caption, this);
-        button->setObjectName(item.name);
-        const bool classic = item.command == Command::NewRandomGame;
+        const MenuEntry& entry = item.entry;
+        auto* button = new QPushButton(entry.caption, this);
+        button->setObjectName(entry.item);
+        const bool classic = i == 0;
         button->setFont(PixelFont("Arial", classic ? 15 : 12, classic));
         button->setMinimumHeight(classic ? 34 : 25);
         button->setAutoDefault(false);
         button->setDefault(classic);
         button->setCursor(Qt::PointingHandCursor);
-        const char* picture = item.command == Command::Contents ? "button_help"
-                              : item.command == Command::Exit   ? "button_exit"
-                              : classic                         ? "button_new"
-                                                                : nullptr;
+        const char* picture = entry.command == Command::Contents ? "button_help"
+                              : entry.command == Command::Exit   ? "button_exit"
+                              : classic                          ? "button_new"
+                                                                 : nullptr;
         if (picture != nullptr) {
             pictures_[i] = BuiltinPixmap(picture);
             button->setIcon(QIcon(pictures_[i]));
         }
         rows[item.group]->addWidget(button, classic ? 3 : 2);
-        const Command command = item.command;
         connect(button, &QPushButton::clicked, this,
-                [this, command] { emit CommandTriggered(command); });
+                [this, &entry] { emit CommandTriggered(&entry); });
         buttons_[i] = button;
     }
     RememberBuiltSizes(*this);
@@ -144,7 +144,7 @@ void WelcomePanel::SetZoom(double zoom) {
 
 QPushButton* WelcomePanel::Button(Command command) const {
     for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i)
-        if (kWelcomeButtons[i].command == command)
+        if (kWelcomeButtons[i].entry.command == command)
             return buttons_[i];
     return nullptr;
 }

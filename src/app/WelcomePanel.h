@@ -11,29 +11,65 @@ class QPushButton;
 
 namespace zimora {
 
+// A button of the welcome panel: `entry.item` is its name, `entry.caption` its text.
 struct WelcomeButtonEntry {
-    const char* name;
     int group; // index into kWelcomeGroups
-    const char* caption;
-    Command command;
+    MenuEntry entry;
 };
 
-// Group captions; the last group has none.
-inline constexpr std::array<const char*, 5> kWelcomeGroups{"Mah-Jongg Tile-Matching Solitaire",
-                                                           "Mah-Jongg Rivers", "Mah-Jongg Memory",
-                                                           "Mah-Jongg Clicks", ""};
+// The group captions: one per game that has welcome buttons, games that share a caption
+// sharing a group, in the order of the table of games; the last group, Help and Exit, has none.
+inline constexpr std::size_t kWelcomeGroupCount = [] {
+    std::size_t count = 1;
+    const char* last = nullptr;
+    for (std::size_t i = 0; i < kGameStartCount; ++i) {
+        const GameStart& start = GameStartAt(i);
+        const char* group = GameRecordOf(start).welcomeGroup;
+        if (start.welcomeButton != nullptr && group != last) {
+            last = group;
+            ++count;
+        }
+    }
+    return count;
+}();
 
-inline constexpr std::array<WelcomeButtonEntry, 9> kWelcomeButtons{{
-    {"ClassicButton", 0, "Classic", Command::NewRandomGame},
-    {"TwoPlayersButton", 0, "Two Players", Command::TwoPlayers},
-    {"RiversEasyButton", 1, "Easy (84 tiles)", Command::RiversEasy},
-    {"RiversHardButton", 1, "Hard (144 tiles)", Command::RiversHard},
-    {"MemoryEasyButton", 2, "Easy (32 tiles)", Command::MemoryEasy},
-    {"MemoryHardButton", 2, "Hard (84 tiles)", Command::MemoryHard},
-    {"ClicksButton", 3, "New Game", Command::Clicks},
-    {"WelcomeHelpButton", 4, "Help", Command::Contents},
-    {"WelcomeExitButton", 4, "Exit", Command::Exit},
-}};
+inline constexpr auto kWelcomeGroups = [] {
+    std::array<const char*, kWelcomeGroupCount> groups{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kGameStartCount; ++i) {
+        const GameStart& start = GameStartAt(i);
+        const char* group = GameRecordOf(start).welcomeGroup;
+        if (start.welcomeButton != nullptr && (n == 0 || groups[n - 1] != group))
+            groups[n++] = group;
+    }
+    groups[n] = "";
+    return groups;
+}();
+
+// The starts that have a button, then Help and Exit. The first start is the game most players
+// come for: its button is the default one and stands out.
+inline constexpr auto kWelcomeButtons = [] {
+    std::array<WelcomeButtonEntry, kWelcomeStartCount + 2> buttons{};
+    std::size_t n = 0;
+    int group = -1;
+    const char* last = nullptr;
+    for (std::size_t i = 0; i < kGameStartCount; ++i) {
+        const GameStart& start = GameStartAt(i);
+        if (start.welcomeButton == nullptr)
+            continue;
+        if (GameRecordOf(start).welcomeGroup != last) {
+            last = GameRecordOf(start).welcomeGroup;
+            ++group;
+        }
+        buttons[n++] = {group, menu_table::Item(start.welcomeButton, start.welcomeCaption, "",
+                                                Command::StartGame, static_cast<int>(i))};
+    }
+    const int lastGroup = static_cast<int>(kWelcomeGroupCount) - 1;
+    buttons[n++] = {lastGroup,
+                    menu_table::Item("WelcomeHelpButton", "Help", "", Command::Contents)};
+    buttons[n] = {lastGroup, menu_table::Item("WelcomeExitButton", "Exit", "", Command::Exit)};
+    return buttons;
+}();
 
 // The welcome panel `Welcome`, 329 x 361, shown over the board while no game runs: a
 // heading and the buttons that start each game, open the help or leave.
@@ -51,7 +87,7 @@ class WelcomePanel : public QFrame {
     void SetZoom(double zoom);
 
   signals:
-    void CommandTriggered(zimora::Command command);
+    void CommandTriggered(const zimora::MenuEntry* entry);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -82,11 +82,6 @@ bool LayoutEditor::IsOpen() const {
     return game_.State().GameMode == ModeEditor;
 }
 
-void LayoutEditor::Start(int column) {
-    (void)column;
-    Edit();
-}
-
 void LayoutEditor::Create() {
     GameState& s = game_.MutableState();
     path_.clear();

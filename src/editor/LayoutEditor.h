@@ -79,21 +79,17 @@ class LayoutEditor final : public GameVariant {
     const std::string& FilePath() const { return path_; }
     bool IsOpen() const;
 
+    static constexpr GameTraits kTraits{.dropsSelectionOnRightClick = false,
+                                        .showsTime = false,
+                                        .clockRuns = false,
+                                        .isPlayed = false,
+                                        .canPause = false,
+                                        .previewsTiles = false};
+
     Mode PlayMode() const override { return ModeEditor; }
-    bool KeepsColumn(int column) const override {
-        (void)column;
-        return false;
-    }
-    // The frame starts the editor as "Edit Layout" does.
-    void Start(int column) override;
+    const GameTraits& Traits() const override { return kTraits; }
     void Click(MouseButton button, int px, int py) override;
     void MouseMove(int px, int py) override;
-    bool DropsSelectionOnRightClick() const override { return false; }
-    bool ShowsTime() const override { return false; }
-    bool ClockRuns() const override { return false; }
-    bool IsPlayed() const override { return false; }
-    bool CanPause() const override { return false; }
-    bool PreviewsTiles() const override { return false; }
 
   private:
     void Open();

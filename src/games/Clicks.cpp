@@ -1,4 +1,5 @@
 #include "games/Clicks.h"
+#include "games/GameTable.h"
 
 #include "board/FreeRules.h"
 #include "play/Game.h"
@@ -58,8 +59,8 @@ template <typename Take> int FloodGroup(const BlockGrid& field, int i, int j, Ta
 
 } // namespace
 
-void Clicks::Start(int column) {
-    (void)column;
+void Clicks::Start(const GameStart& start) {
+    (void)start;
     RandomGenerator& random = game_.MutableState().Random;
     random.SeedFromClock(game_.GameClock());
     BlockGrid field;
@@ -76,7 +77,7 @@ void Clicks::Fill(BlockGrid& field, RandomGenerator& random) {
 
 void Clicks::Deal(const BlockGrid& field) {
     GameState& s = game_.MutableState();
-    game_.EnterScoreColumn(kClicksColumn);
+    game_.EnterScoreColumn(kClicksStart.column);
     s.board.board = Board{};
     s.board.tiles = TileTable{};
     field_ = field;

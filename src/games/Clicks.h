@@ -15,23 +15,22 @@ class Clicks final : public GameVariant {
   public:
     using GameVariant::GameVariant;
 
+    static constexpr GameTraits kTraits{
+        .showsMovesLeft = true, .showsTime = false, .clockRuns = false, .keepsFieldAtEnd = true};
+
     Mode PlayMode() const override { return ModeClicks; }
-    bool KeepsColumn(int column) const override { return column == kClicksColumn; }
-    void Start(int column) override;
+    const GameTraits& Traits() const override { return kTraits; }
+    void Start(const GameStart& start) override;
     void Click(MouseButton button, int px, int py) override;
     void MouseMove(int px, int py) override { (void)px, (void)py; }
     bool Busy() const override { return settling_; }
     bool Animating() const override { return settling_; }
     void CountMoves(FreeScan& scan) override;
-    bool ShowsMovesLeft() const override { return true; }
-    bool ShowsTime() const override { return false; }
-    bool ClockRuns() const override { return false; }
     void NoMovesLeft() override;
     bool CanGoBack() const override;
     void TakeBackMove() override;
     void TimerStep() override;
     void LeftPlay() override;
-    bool KeepsFieldAtEnd() const override { return true; }
     void SettleScore() override;
     std::string ResultMessage(std::int32_t total) const override;
 

@@ -1,10 +1,134 @@
 #pragma once
 
+#include "play/GameRecord.h"
+#include "play/Solitaire.h"
+
+#include <array>
+#include <cstddef>
+
 namespace zimora {
 
 class Game;
 
-// Registers Rivers, Memory and Clicks with `game`, beside the solitaire games it has.
+// The games of the collection, one record each, in the order of the New menu and the welcome
+// panel. Menus, welcome panel and Hall of Fame are built from this table; a new game is a
+// folder of its own and one row here.
+
+inline constexpr int kRiversEasyColumn = 100;
+inline constexpr int kRiversHardColumn = 101;
+inline constexpr int kMemoryEasyColumn = 110;
+inline constexpr int kMemoryHardColumn = 111;
+inline constexpr int kClicksColumn = 120;
+
+// The field sizes of Rivers and Memory (GameStart::level).
+enum FieldSize : int { FieldEasy, FieldHard };
+
+namespace game_table {
+
+inline constexpr GameStart kSolitaireStarts[] = {
+    {"RandomSolitaireGame1", "Mah-Jongg Solitaire (Fully Random Game)", "F2", "ClassicButton",
+     "Classic", kLayoutColumn, SolitaireRandom, nullptr, nullptr},
+    {"NewRandomSpecificGame1", "Mah-Jongg Solitaire (Random Specific Game)", "", nullptr, nullptr,
+     kLayoutColumn, SolitaireRandomNumbered, nullptr, nullptr},
+    {"NewSpecificGame1", "Mah-Jongg Solitaire (Specific Game)", "", nullptr, nullptr, kLayoutColumn,
+     SolitaireNumbered, nullptr, nullptr},
+};
+
+inline constexpr GameStart kTwoPlayerStarts[] = {
+    {"MahJonggSolitaire2PlayerSingleComputer1", "Mah-Jongg Solitaire (2-Player Game)", "Shift+F2",
+     "TwoPlayersButton", "Two Players", kNoColumn, SolitaireRandom, nullptr, nullptr},
+};
+
+inline constexpr GameStart kRiversStarts[] = {
+    {"RiversEasy", "Mah-Jongg Rivers (Easy)", "F3", "RiversEasyButton", "Easy (84 tiles)",
+     kRiversEasyColumn, FieldEasy, "Rivers", "Mahjongg Rivers (Easy)"},
+    {"MahJonggRiversNewGameHard1", "Mah-Jongg Rivers (Hard)", "Shift+F3", "RiversHardButton",
+     "Hard (144 tiles)", kRiversHardColumn, FieldHard, "Rivers2", "Mahjongg Rivers (Hard)"},
+};
+
+inline constexpr GameStart kMemoryStarts[] = {
+    {"MahJonggMemoryNewGame1", "Mah-Jongg Memory (Easy)", "F4", "MemoryEasyButton",
+     "Easy (32 tiles)", kMemoryEasyColumn, FieldEasy, "Memory", "Mahjongg Memory (Easy)"},
+    {"MahJonggMemoryNewGameHard1", "Mah-Jongg Memory (Hard)", "Shift+F4", "MemoryHardButton",
+     "Hard (84 tiles)", kMemoryHardColumn, FieldHard, "Memory2", "Mahjongg Memory (Hard)"},
+};
+
+inline constexpr GameStart kClicksStarts[] = {
+    {"MahJonggClicks1", "Mah-Jongg Clicks", "F5", "ClicksButton", "New Game", kClicksColumn, 0,
+     "Clicks", "Mahjongg Clicks"},
+};
+
+} // namespace game_table
+
+inline constexpr std::array<GameRecord, 5> kGames{{
+    {ModeSolitaire, "Mah-Jongg Tile-Matching Solitaire", ScoreFormat::Time,
+     game_table::kSolitaireStarts},
+    {ModeTwoPlayer, "Mah-Jongg Tile-Matching Solitaire", ScoreFormat::Time,
+     game_table::kTwoPlayerStarts},
+    {ModeRivers, "Mah-Jongg Rivers", ScoreFormat::Time, game_table::kRiversStarts},
+    {ModeMemory, "Mah-Jongg Memory", ScoreFormat::Time, game_table::kMemoryStarts},
+    {ModeClicks, "Mah-Jongg Clicks", ScoreFormat::TilesLeft, game_table::kClicksStarts},
+}};
+
+// The starts that tests, tools and the frame's own commands name.
+inline constexpr const GameStart& kSolitaireRandom = game_table::kSolitaireStarts[0];
+inline constexpr const GameStart& kSolitaireRandomNumbered = game_table::kSolitaireStarts[1];
+inline constexpr const GameStart& kSolitaireNumbered = game_table::kSolitaireStarts[2];
+inline constexpr const GameStart& kTwoPlayers = game_table::kTwoPlayerStarts[0];
+inline constexpr const GameStart& kRiversEasy = game_table::kRiversStarts[0];
+inline constexpr const GameStart& kRiversHard = game_table::kRiversStarts[1];
+inline constexpr const GameStart& kMemoryEasy = game_table::kMemoryStarts[0];
+inline constexpr const GameStart& kMemoryHard = game_table::kMemoryStarts[1];
+inline constexpr const GameStart& kClicksStart = game_table::kClicksStarts[0];
+
+// Every start of every game, numbered from 0 in table order: the number a menu item or a
+// welcome button carries.
+inline constexpr std::size_t kGameStartCount = [] {
+    std::size_t count = 0;
+    for (const GameRecord& record : kGames)
+        count += record.starts.size();
+    return count;
+}();
+
+constexpr const GameStart& GameStartAt(std::size_t number) {
+    for (const GameRecord& record : kGames) {
+        if (number < record.starts.size())
+            return record.starts[number];
+        number -= record.starts.size();
+    }
+    return kGames[0].starts[0];
+}
+
+constexpr const GameRecord& GameRecordOf(const GameStart& start) {
+    for (const GameRecord& record : kGames)
+        for (const GameStart& other : record.starts)
+            if (&other == &start)
+                return record;
+    return kGames[0];
+}
+
+inline constexpr std::size_t kGameScoreTableCount = [] {
+    std::size_t count = 0;
+    for (const GameRecord& record : kGames)
+        for (const GameStart& start : record.starts)
+            count += start.scoreSection != nullptr ? 1 : 0;
+    return count;
+}();
+
+// The Hall of Fame tables of the games that keep their own, in table order.
+inline constexpr auto kGameScoreTables = [] {
+    std::array<GameScoreTable, kGameScoreTableCount> tables{};
+    std::size_t count = 0;
+    for (const GameRecord& record : kGames)
+        for (const GameStart& start : record.starts)
+            if (start.scoreSection != nullptr)
+                tables[count++] = {start.column, start.scoreSection, start.scoreCaption,
+                                   record.scoreFormat};
+    return tables;
+}();
+
+// Builds the variant of every game in the table and registers it with `game`, and gives the
+// Hall of Fame the games' tables.
 void RegisterGames(Game& game);
 
 } // namespace zimora

@@ -1,6 +1,7 @@
 #include "games/Memory.h"
 
 #include "board/Tiles.h"
+#include "games/GameTable.h"
 #include "games/GridDeal.h"
 #include "play/Game.h"
 
@@ -17,15 +18,11 @@ constexpr TileGrid kHardGrid{14, 6, 4, 5};
 
 } // namespace
 
-bool Memory::KeepsColumn(int column) const {
-    return column == kMemoryEasyColumn || column == kMemoryHardColumn;
-}
-
-void Memory::Start(int column) {
+void Memory::Start(const GameStart& start) {
     GameState& s = game_.MutableState();
-    game_.EnterScoreColumn(column == kMemoryHardColumn ? kMemoryHardColumn : kMemoryEasyColumn);
+    game_.EnterScoreColumn(start.column);
     s.Random.SeedFromClock(game_.GameClock());
-    DealGrid(s.board, s.Random, s.ScoreColumn == kMemoryHardColumn ? kHardGrid : kEasyGrid);
+    DealGrid(s.board, s.Random, start.level == FieldHard ? kHardGrid : kEasyGrid);
     game_.ResetGameState();
     pairDelay_ = 0;
     game_.AnnounceStart(ModeMemory, "Mahjongg Memory started.");

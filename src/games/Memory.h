@@ -11,12 +11,13 @@ class Memory final : public GameVariant {
   public:
     using GameVariant::GameVariant;
 
+    static constexpr GameTraits kTraits{.previewsTiles = false};
+
     Mode PlayMode() const override { return ModeMemory; }
-    bool KeepsColumn(int column) const override;
-    void Start(int column) override;
+    const GameTraits& Traits() const override { return kTraits; }
+    void Start(const GameStart& start) override;
     void Click(MouseButton button, int px, int py) override;
     bool Busy() const override { return pairDelay_ > 0; }
-    bool PreviewsTiles() const override { return false; }
     void TimerStep() override;
 
     // Timer steps left until the pair on show is judged; 0 when none is.

@@ -1,6 +1,7 @@
 #include "games/Rivers.h"
 
 #include "board/Tiles.h"
+#include "games/GameTable.h"
 #include "games/GridDeal.h"
 #include "play/Game.h"
 
@@ -13,21 +14,17 @@ constexpr TileGrid kHardGrid{12, 6, 6, 5, 2};
 
 } // namespace
 
-bool Rivers::KeepsColumn(int column) const {
-    return column == kRiversEasyColumn || column == kRiversHardColumn;
-}
-
-void Rivers::Start(int column) {
+void Rivers::Start(const GameStart& start) {
     RandomGenerator& random = game_.MutableState().Random;
     random.SeedFromClock(game_.GameClock());
-    StartFrom(column, random.GeneratorState);
+    StartFrom(start, random.GeneratorState);
 }
 
-void Rivers::StartFrom(int column, std::uint32_t generatorState) {
+void Rivers::StartFrom(const GameStart& start, std::uint32_t generatorState) {
     GameState& s = game_.MutableState();
-    game_.EnterScoreColumn(column == kRiversHardColumn ? kRiversHardColumn : kRiversEasyColumn);
+    game_.EnterScoreColumn(start.column);
     s.Random.Seed(generatorState);
-    DealGrid(s.board, s.Random, s.ScoreColumn == kRiversHardColumn ? kHardGrid : kEasyGrid);
+    DealGrid(s.board, s.Random, start.level == FieldHard ? kHardGrid : kEasyGrid);
     game_.ResetGameState();
     river_.length = 0;
     sliding_ = false;

@@ -22,16 +22,17 @@ class Rivers final : public TileMatching {
     // of a second; shorter ones show every step.
     static constexpr int kMostSlideFrames = 20;
 
+    static constexpr GameTraits kTraits{.canShuffle = true};
+
     Mode PlayMode() const override { return ModeRivers; }
-    bool KeepsColumn(int column) const override;
-    void Start(int column) override;
-    // Starts a game in `column` dealt from the generator state `generatorState` instead of the
-    // clock, so that a game can be dealt again.
-    void StartFrom(int column, std::uint32_t generatorState);
+    const GameTraits& Traits() const override { return kTraits; }
+    void Start(const GameStart& start) override;
+    // Starts a game as `start` says, dealt from the generator state `generatorState` instead of
+    // the clock, so that a game can be dealt again.
+    void StartFrom(const GameStart& start, std::uint32_t generatorState);
     bool Busy() const override { return sliding_; }
     bool Animating() const override { return sliding_; }
     void MouseMove(int px, int py) override;
-    bool CanShuffle() const override { return true; }
     void TimerStep() override;
 
     // Makes the move of a player who selected `first` and then clicked `second`, two different

@@ -88,11 +88,9 @@ Game::Game(const Clock& clock, GameView& view, PlayerQuestions& questions, GameS
         text->reserve(kStatusRoom);
     s_.board.TilesLeft = kTileCount;
     s_.board.TileCount = kTileCount;
-    Register(std::make_unique<Solitaire>(*this));
-    Register(std::make_unique<TwoPlayerSolitaire>(*this));
     auto replay = std::make_unique<SolutionReplay>(*this);
     replay_ = replay.get();
-    Register(std::move(replay));
+    Register(nullptr, std::move(replay));
 }
 
 Game::~Game() = default;
@@ -100,25 +98,32 @@ Game::~Game() = default;
 // ---------------------------------------------------------------------------------------------
 // The games
 
-void Game::Register(std::unique_ptr<GameVariant> variant) {
+void Game::Register(const GameRecord* record, std::unique_ptr<GameVariant> variant) {
     const Mode mode = variant->PlayMode();
     variants_[mode] = std::move(variant);
+    records_[mode] = record;
 }
 
 GameVariant* Game::VariantOf(Mode mode) const {
     return mode < kModeCount ? variants_[mode].get() : nullptr;
 }
 
-GameVariant* Game::VariantKeeping(int column) const {
-    for (const auto& variant : variants_)
-        if (variant && variant->KeepsColumn(column))
-            return variant.get();
+const GameStart* Game::StartKeeping(int column) const {
+    for (const GameRecord* record : records_)
+        if (record != nullptr)
+            if (const GameStart* start = record->StartKeeping(column))
+                return start;
     return nullptr;
 }
 
-void Game::StartGame(Mode mode, int column) {
-    if (GameVariant* variant = VariantOf(mode))
-        variant->Start(column);
+void Game::Start(const GameStart& start) {
+    for (std::size_t mode = 0; mode < records_.size(); ++mode)
+        if (records_[mode] != nullptr)
+            for (const GameStart& own : records_[mode]->starts)
+                if (&own == &start) {
+                    variants_[mode]->Start(start);
+                    return;
+                }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,41 +244,32 @@ bool Game::DealLayout(bool twoPlayers) {
 }
 
 void Game::BeginGame() {
-    StartGame(ModeSolitaire, s_.ScoreColumn);
+    for (std::size_t mode = 0; mode < records_.size(); ++mode)
+        if (const GameRecord* record = records_[mode]; record != nullptr)
+            if (const GameStart* start = record->StartKeeping(s_.CheckedLayout)) {
+                GameStart again = *start;
+                again.level = kLevelAgain;
+                variants_[mode]->Start(again);
+                return;
+            }
 }
 
-// The game in play starts again; with none, the game of the column last played does.
+// The game in play starts again; with none, the game of the column last played does. The
+// first start of a game that keeps the column is taken: for solitaire, a fully random deal, as
+// a numbered game is played once.
 void Game::NewGame() {
-    GameVariant* variant = Current();
-    if (variant == nullptr || !variant->IsPlayed())
-        variant = VariantKeeping(s_.ScoreColumn);
-    if (variant == nullptr)
-        return;
-    // A numbered game is played once; New deals a fully random one.
-    if (variant->PlayMode() == ModeSolitaire)
-        s_.PlayingNumberedGame = false;
-    variant->Start(s_.ScoreColumn);
-}
-
-void Game::NewRandomGame() {
-    s_.PlayingNumberedGame = false;
-    BeginGame();
-}
-
-void Game::NewRandomNumberedGame() {
-    s_.PlayingNumberedGame = true;
-    s_.Random.SeedFromClock(clock_);
-    s_.Options.RandomSeed = static_cast<std::int32_t>(s_.Random.RandomBelow(2147483647u));
-    BeginGame();
-}
-
-void Game::NewNumberedGame() {
-    s_.PlayingNumberedGame = true;
-    BeginGame();
-}
-
-void Game::TwoPlayers() {
-    StartGame(ModeTwoPlayer, s_.ScoreColumn);
+    const Mode mode = s_.GameMode;
+    const GameRecord* record = mode < kModeCount ? records_[mode] : nullptr;
+    const GameStart* start = nullptr;
+    if (record != nullptr && variants_[mode]->Traits().isPlayed) {
+        start = record->StartKeeping(s_.ScoreColumn);
+        if (start == nullptr)
+            start = &record->starts.front();
+    } else {
+        start = StartKeeping(s_.ScoreColumn);
+    }
+    if (start != nullptr)
+        Start(*start);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,7 +283,7 @@ void Game::TimerStep() {
     if (s_.Options.PlayMusic)
         sound_.MusicStep();
     variant = Current();
-    if (variant != nullptr && variant->ClockRuns()) {
+    if (variant != nullptr && variant->Traits().clockRuns) {
         s_.ElapsedSeconds = static_cast<std::int32_t>((Now() - s_.StartTick) / 1000u);
         if (s_.ElapsedSeconds + s_.MalusSeconds >= kTimeLimitSeconds)
             Stop();
@@ -303,9 +299,10 @@ void Game::TimerStep() {
 std::uint32_t Game::QuietTime() const {
     if (s_.GameMode == ModeNone || s_.StatusBounce || s_.StatusPos > 1)
         return 0;
-    if (Current() == nullptr)
+    const GameVariant* variant = Current();
+    if (variant == nullptr)
         return kQuietForever;
-    if (s_.GameMode != ModeSolitaire)
+    if (!variant->Traits().quietBetweenSeconds)
         return 0;
     return 1000u - (Now() - s_.StartTick) % 1000u;
 }
@@ -323,7 +320,7 @@ void Game::FinishAnimation() {
 
 void Game::UpdateCounters() {
     GameVariant* variant = Current();
-    const bool played = variant != nullptr && variant->IsPlayed();
+    const bool played = variant != nullptr && variant->Traits().isPlayed;
     if (s_.GameFinished || !(played || s_.GameMode == ModePaused)) {
         SetField(s_.TilesLeftLine, "");
         SetField(s_.MovesLeftLine, "");
@@ -335,10 +332,10 @@ void Game::UpdateCounters() {
         CountMoves();
     char buffer[16];
     SetField(s_.TilesLeftLine, Decimal(s_.board.TilesLeft, buffer));
-    const bool movesShown = played && variant->ShowsMovesLeft();
+    const bool movesShown = played && variant->Traits().showsMovesLeft;
     SetField(s_.MovesLeftLine,
              s_.Options.ShowMovesLeft && movesShown ? Decimal(s_.scan.MoveCount, buffer) : "");
-    const bool timeShown = played && variant->ClockRuns() && variant->ShowsTime();
+    const bool timeShown = played && variant->Traits().clockRuns && variant->Traits().showsTime;
     SetField(s_.TimeLine, s_.Options.ShowTime && timeShown
                               ? TimeText(s_.ElapsedSeconds + s_.MalusSeconds, buffer)
                               : "");
@@ -416,7 +413,7 @@ void Game::TogglePause() {
 
 bool Game::Pausable(Mode mode) const {
     const GameVariant* variant = VariantOf(mode);
-    return variant != nullptr && variant->CanPause();
+    return variant != nullptr && variant->Traits().canPause;
 }
 
 void Game::Stop() {
@@ -461,7 +458,7 @@ void Game::WindowDeactivated() {
 // game (by the player or the time limit) is never won afterwards.
 bool Game::EndTest() {
     const GameVariant* variant = Current();
-    const bool played = variant != nullptr && variant->IsPlayed();
+    const bool played = variant != nullptr && variant->Traits().isPlayed;
     if (s_.board.TilesLeft == 0 && s_.ElapsedSeconds > 0 && (played || s_.GameMode == ModePaused))
         s_.GameFinished = true;
     if (s_.GameFinished || s_.GameMode == ModePaused) {
@@ -473,7 +470,7 @@ bool Game::EndTest() {
 
 void Game::GameOver() {
     GameVariant* variant = Current();
-    const bool keepsField = variant != nullptr && variant->KeepsFieldAtEnd();
+    const bool keepsField = variant != nullptr && variant->Traits().keepsFieldAtEnd;
     if (!keepsField)
         view_.ShowBackgroundOnly();
     if (s_.GameMode == ModePaused)
@@ -509,26 +506,12 @@ void Game::GameOver() {
     ShowStatus(message);
 }
 
+// With no game in play the mark simply turns; a game in play decides for itself.
 void Game::ToggleVertical() {
-    switch (s_.GameMode) {
-    case ModeSolitaire:
-        if (questions_.AskOkCancel("Vertical variation",
-                                   "If you want to change the game mode, you'll have to restart "
-                                   "your game. Do you wish to continue ?")) {
-            // The mark turns first, so that the new game is counted, watched and remembered
-            // under its own rule from its first position.
-            s_.Options.Vertical = !s_.Options.Vertical;
-            BeginGame();
-        }
-        break;
-    case ModeNone:
-    case ModeGameOver:
-    case ModeStopped:
+    if (s_.GameMode == ModeNone || s_.GameMode == ModeGameOver || s_.GameMode == ModeStopped)
         s_.Options.Vertical = !s_.Options.Vertical;
-        break;
-    default:
-        break;
-    }
+    else if (GameVariant* variant = Current())
+        variant->ToggleVertical();
 }
 
 void Game::ToggleOption(bool GameOptions::*option) {
@@ -624,7 +607,7 @@ void Game::Click(MouseButton button, int x, int y) {
     GameVariant* variant = Current();
     if (variant == nullptr || variant->Busy())
         return;
-    if (button == MouseButton::Right && variant->DropsSelectionOnRightClick()) {
+    if (button == MouseButton::Right && variant->Traits().dropsSelectionOnRightClick) {
         s_.HintTile1 = s_.HintTile2 = 0;
         s_.FirstSelected = s_.SecondSelected = 0;
         FullRedraw();
@@ -674,7 +657,7 @@ void Game::HoverAt(int px, int py) {
     const int tile = WhatTileThere(s_.board.board, px, py);
     const bool qualifies = tile > 0 && (!s_.Options.OnlyPossibleMoves || variant->IsFree(tile));
     if (!qualifies) {
-        if (s_.Options.ShowCurrentTile && variant->PreviewsTiles())
+        if (s_.Options.ShowCurrentTile && variant->Traits().previewsTiles)
             view_.ShowTilePreview(0);
         if (s_.HoverTile != 0) {
             const int hovered = s_.HoverTile;
@@ -686,7 +669,7 @@ void Game::HoverAt(int px, int py) {
     }
 
     s_.PointedTile = tile;
-    if (s_.Options.ShowCurrentTile && variant->PreviewsTiles()) {
+    if (s_.Options.ShowCurrentTile && variant->Traits().previewsTiles) {
         const Position& p = s_.board.tiles[tile];
         const bool covered = p.z < kLayers && s_.board.board(p.x, p.y, p.z + 1) != 0;
         view_.ShowTilePreview(covered ? 0 : tile);
@@ -751,7 +734,7 @@ void Game::UndoStep() {
 void Game::Shuffle() {
     FinishAnimation();
     GameVariant* variant = Current();
-    if (s_.GameFinished || variant == nullptr || !variant->CanShuffle())
+    if (s_.GameFinished || variant == nullptr || !variant->Traits().canShuffle)
         return;
     s_.HintTile1 = s_.HintTile2 = 0;
     s_.FirstSelected = s_.SecondSelected = 0;
@@ -788,7 +771,7 @@ bool Game::CanShowSolution() const {
 }
 
 void Game::ShowSolution() {
-    StartGame(ModeReplay, s_.ScoreColumn);
+    replay_->Begin();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -869,7 +852,8 @@ void Game::OpenHelp(HelpPage page) {
     const Mode before = s_.GameMode;
     const GameVariant* variant = Current();
     // A game that cannot pause goes on without help.
-    if (helpOpen_ || (variant != nullptr && variant->IsPlayed() && !variant->CanPause()))
+    if (helpOpen_ ||
+        (variant != nullptr && variant->Traits().isPlayed && !variant->Traits().canPause))
         return;
     if (before != ModePaused)
         TogglePause();

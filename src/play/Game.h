@@ -46,20 +46,22 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     const GameState& State() const { return s_; }
+    // The game in play, or null.
+    const GameVariant* CurrentGame() const { return Current(); }
     // For the game variants, which change the board and the counters as the frame does. The
     // window only reads.
     GameState& MutableState() { return s_; }
 
     // --- The games --------------------------------------------------------------------------
     // Adds a game to the table; it is played in variant->PlayMode() and replaces any game
-    // registered for that mode before.
-    void Register(std::unique_ptr<GameVariant> variant);
+    // registered for that mode before. `record`, when there is one, says how the game is
+    // started and must outlive the frame; the editor and the solution replay have none.
+    void Register(const GameRecord* record, std::unique_ptr<GameVariant> variant);
     // The game registered for `mode`, or null.
     GameVariant* VariantOf(Mode mode) const;
-    // Starts a game of the variant registered for `mode`, counted in Hall of Fame column
-    // `column` (ignored by solitaire, which plays the checked layout). Does nothing when no game
-    // is registered for `mode`.
-    void StartGame(Mode mode, int column);
+    // Starts the game whose record holds `start`. Does nothing when that game is not
+    // registered.
+    void Start(const GameStart& start);
 
     // A draw from the game's one generator for choices made outside the rules, such as the
     // random choice of music: every draw must come from the same sequence.
@@ -89,13 +91,11 @@ class Game {
 
     // --- Modes, game flow and timer ---------------------------------------------------------
     void EnterMode(Mode mode);
-    // A solitaire game on the checked layout, numbered when PlayingNumberedGame is set.
+    // Another game on the checked layout, numbered when the last one was: the layout or the
+    // free rule changed.
     void BeginGame();
     // "New": another game of the kind last played.
     void NewGame();
-    void NewRandomGame();
-    void NewRandomNumberedGame();
-    void NewNumberedGame();
     void TimerStep();
     // How many milliseconds from now timer steps would change nothing on screen unless the
     // player acts: 0 while something moves (a status message, a game with work of its own at
@@ -148,8 +148,7 @@ class Game {
     // Whether the current game has something to take back.
     bool CanGoBack() const;
 
-    // --- Two players, shuffle ---------------------------------------------------------------
-    void TwoPlayers();
+    // --- Shuffle ----------------------------------------------------------------------------
     void Shuffle();
     // The status message after a reshuffle, which counts the moves found; returns that count.
     std::int32_t AnnounceShuffle();
@@ -220,7 +219,7 @@ class Game {
     class Animation;
 
     GameVariant* Current() const { return VariantOf(s_.GameMode); }
-    GameVariant* VariantKeeping(int column) const;
+    const GameStart* StartKeeping(int column) const;
     bool Pausable(Mode mode) const;
     bool EndTest();
     void StopGame(bool hideBoard);
@@ -235,6 +234,7 @@ class Game {
     PlayerQuestions& questions_;
     GameSound& sound_;
     std::array<std::unique_ptr<GameVariant>, kModeCount> variants_;
+    std::array<const GameRecord*, kModeCount> records_{};
     SolutionReplay* replay_ = nullptr; // registered for ModeReplay by the constructor
     bool statusChanged_ = false;
     // The free tiles and moves in s_.scan are those of the board as it is. Every change of the

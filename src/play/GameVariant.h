@@ -2,6 +2,7 @@
 
 #include "play/GameInterfaces.h"
 #include "play/GameMode.h"
+#include "play/GameRecord.h"
 
 #include <cstdint>
 #include <string>
@@ -28,15 +29,16 @@ class GameVariant {
 
     // The mode this game is played in; the frame's table of variants is indexed by it.
     virtual Mode PlayMode() const = 0;
-    // Whether `column` is one of this game's Hall of Fame columns, so that "New" after a game
-    // of that column starts another of the same kind.
-    virtual bool KeepsColumn(int column) const = 0;
-    // Deals and begins a game counted in Hall of Fame column `column`.
-    virtual void Start(int column) = 0;
+    // What the frame, the window and the renderer may take as given about this game.
+    virtual const GameTraits& Traits() const = 0;
+    // Deals and begins a game as `start`, one of the starts of its record, describes it: its
+    // Hall of Fame column and its level. The editor and the replay are begun by calls of their
+    // own.
+    virtual void Start(const GameStart& start) { (void)start; }
 
     // --- Input ------------------------------------------------------------------------------
     // A left or middle click, or a right click in a game that does not take the right button as
-    // "drop the selection" (see DropsSelectionOnRightClick).
+    // "drop the selection" (see GameTraits::dropsSelectionOnRightClick).
     virtual void Click(MouseButton button, int px, int py) = 0;
     // The mouse moved. The default marks the tile under the pointer (the frame's hover).
     virtual void MouseMove(int px, int py);
@@ -45,7 +47,6 @@ class GameVariant {
     // Whether a motion is on show (a slide, a fall): each timer step shows one frame of it, and
     // the frame steps until it ends when a command comes first.
     virtual bool Animating() const { return false; }
-    virtual bool DropsSelectionOnRightClick() const { return true; }
 
     // --- Rules the frame asks for -----------------------------------------------------------
     // Whether `tile` may be selected.
@@ -56,29 +57,18 @@ class GameVariant {
     // Recounts FreeCount, MoveCount and FreeList after a change of the board; games without a
     // count of moves leave `scan` as it is.
     virtual void CountMoves(FreeScan& scan) { (void)scan; }
-    // The status fields the game shows besides the tiles left.
-    virtual bool ShowsMovesLeft() const { return false; }
-    virtual bool ShowsTime() const { return true; }
-    // Whether the game clock runs, with the time limit; otherwise the game keeps its score in
-    // ElapsedSeconds itself.
-    virtual bool ClockRuns() const { return true; }
-    // Whether this is a game with counters and an end at all (the editor has none).
-    virtual bool IsPlayed() const { return true; }
-    // Whether the pause command holds it.
-    virtual bool CanPause() const { return true; }
-    // Whether the side panel previews the tile under the pointer.
-    virtual bool PreviewsTiles() const { return true; }
     // Called by the status update when tiles are left but no move is.
     virtual void NoMovesLeft() {}
 
     // --- Commands ---------------------------------------------------------------------------
     virtual void Hint() {}
-    virtual bool CanShuffle() const { return false; }
     // The tiles left were just reshuffled.
     virtual void Shuffled() {}
     // Whether a move can be taken back now, and taking one back (Back, Restart).
     virtual bool CanGoBack() const { return false; }
     virtual void TakeBackMove() {}
+    // "Vertical Variation" was chosen while this game is the current one.
+    virtual void ToggleVertical() {}
     // Every timer step while this game is the current one, before the clock is read.
     virtual void TimerStep() {}
     // The game is no longer the one in play: it was stopped or it ended, or another game or the
@@ -89,8 +79,6 @@ class GameVariant {
     // Ends the game in a way of its own and returns true, or returns false for the common end:
     // the result against the Hall of Fame.
     virtual bool EndGame() { return false; }
-    // Whether the last position stays on screen when the game ends.
-    virtual bool KeepsFieldAtEnd() const { return false; }
     // Brings ElapsedSeconds up to date before the result is taken.
     virtual void SettleScore() {}
     // The status message of a won game, `total` being the result entered in the Hall of Fame.

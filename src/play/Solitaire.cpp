@@ -18,10 +18,6 @@ std::string SeedMessage(std::int32_t seed) {
 
 } // namespace
 
-bool Solitaire::KeepsColumn(int column) const {
-    return column < kFirstGameColumn;
-}
-
 bool Solitaire::DealCheckedLayout(bool twoPlayers) {
     GameState& s = game_.MutableState();
     if (s.ScoreColumn >= kFirstGameColumn)
@@ -34,11 +30,25 @@ bool Solitaire::DealCheckedLayout(bool twoPlayers) {
     return true;
 }
 
-void Solitaire::Start(int column) {
-    (void)column;
+void Solitaire::Start(const GameStart& start) {
+    GameState& s = game_.MutableState();
+    switch (start.level) {
+    case SolitaireRandom:
+        s.PlayingNumberedGame = false;
+        break;
+    case SolitaireRandomNumbered:
+        s.PlayingNumberedGame = true;
+        s.Random.SeedFromClock(game_.GameClock());
+        s.Options.RandomSeed = static_cast<std::int32_t>(s.Random.RandomBelow(2147483647u));
+        break;
+    case SolitaireNumbered:
+        s.PlayingNumberedGame = true;
+        break;
+    default: // kLevelAgain: numbered or not as the last game was
+        break;
+    }
     if (!DealCheckedLayout(false))
         return;
-    GameState& s = game_.MutableState();
     game_.View().SetPauseCaptions(false);
     game_.ResetGameState();
     WatchNewGame();
@@ -190,8 +200,20 @@ void Solitaire::Shuffled() {
     WatchPosition();
 }
 
-void TwoPlayerSolitaire::Start(int column) {
-    (void)column;
+void Solitaire::ToggleVertical() {
+    if (game_.Questions().AskOkCancel("Vertical variation",
+                                      "If you want to change the game mode, you'll have to "
+                                      "restart your game. Do you wish to continue ?")) {
+        // The mark turns first, so that the new game is counted, watched and remembered under
+        // its own rule from its first position.
+        GameState& s = game_.MutableState();
+        s.Options.Vertical = !s.Options.Vertical;
+        game_.BeginGame();
+    }
+}
+
+void TwoPlayerSolitaire::Start(const GameStart& start) {
+    (void)start;
     GameState& s = game_.MutableState();
     if (!DealCheckedLayout(true))
         return;

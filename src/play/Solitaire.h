@@ -6,6 +6,16 @@
 
 namespace zimora {
 
+// The ways a solitaire game is dealt, the level of its starts.
+enum SolitaireDealing : int {
+    // Fully random.
+    SolitaireRandom,
+    // A number drawn at random and shown, so that the deal can be played again.
+    SolitaireRandomNumbered,
+    // The number typed under "Random Seed".
+    SolitaireNumbered,
+};
+
 // Mah-Jongg solitaire on the current layout: free pairs of one face group come off, hints show
 // the moves in order, reshuffles and hints cost penalty seconds, and a position without moves
 // is told in the status line. With "Tell me when the game can no longer be won" on, every
@@ -16,20 +26,27 @@ class Solitaire : public TileMatching {
   public:
     using TileMatching::TileMatching;
 
+    static constexpr GameTraits kTraits{.showsMovesLeft = true,
+                                        .canShuffle = true,
+                                        .quietBetweenSeconds = true,
+                                        .playsLayouts = true};
+
     Mode PlayMode() const override { return ModeSolitaire; }
-    bool KeepsColumn(int column) const override;
-    void Start(int column) override;
+    const GameTraits& Traits() const override { return kTraits; }
+    // Deals the checked layout in the way `start.level` (a SolitaireDealing) names.
+    void Start(const GameStart& start) override;
     bool IsFree(int tile) const override;
     void CountMoves(FreeScan& scan) override;
-    bool ShowsMovesLeft() const override { return true; }
     void NoMovesLeft() override;
     void Hint() override;
-    bool CanShuffle() const override { return true; }
     void Shuffled() override;
     void TakeBackMove() override;
     void TimerStep() override;
     // A game no longer in play has no question for the watch: its search is abandoned.
     void LeftPlay() override;
+    // "Vertical Variation" changes the free rule, which a game in play cannot: it starts again
+    // once the player agrees.
+    void ToggleVertical() override;
 
   protected:
     void MatchPair() override;
@@ -63,15 +80,18 @@ class TwoPlayerSolitaire final : public Solitaire {
   public:
     using Solitaire::Solitaire;
 
+    static constexpr GameTraits kTraits{.showsMovesLeft = true,
+                                        .showsTime = false,
+                                        .canPause = false,
+                                        .previewsTiles = false,
+                                        .canShuffle = true,
+                                        .showsPlayerClocks = true,
+                                        .playsLayouts = true};
+
     Mode PlayMode() const override { return ModeTwoPlayer; }
-    bool KeepsColumn(int column) const override {
-        (void)column;
-        return false;
-    }
-    void Start(int column) override;
-    bool ShowsTime() const override { return false; }
-    bool CanPause() const override { return false; }
-    bool PreviewsTiles() const override { return false; }
+    const GameTraits& Traits() const override { return kTraits; }
+    void Start(const GameStart& start) override;
+    void ToggleVertical() override {}
     void Hint() override {}
     void Shuffled() override;
     bool CanGoBack() const override { return false; }

@@ -30,22 +30,17 @@ bool SolutionReplay::CanStart() const {
     // Another kind of game moves the score column away from the layouts.
     if (!s.LastSolitaireDeal.numbered || s.ScoreColumn >= kFirstGameColumn)
         return false;
-    switch (s.GameMode) {
-    case ModeGameOver:
-    case ModeStopped:
+    if (s.GameMode == ModeGameOver || s.GameMode == ModeStopped)
         return true;
-    case ModeSolitaire:
-    case ModeTwoPlayer:
-        return s.board.TilesLeft > 0 && s.scan.MoveCount == 0;
-    default:
-        return false;
-    }
+    const GameVariant* current = game_.CurrentGame();
+    return current != nullptr && current->Traits().playsLayouts && s.board.TilesLeft > 0 &&
+           s.scan.MoveCount == 0;
 }
 
-void SolutionReplay::Start(int column) {
-    (void)column;
+void SolutionReplay::Begin() {
     GameState& s = game_.MutableState();
-    const bool inPlay = s.GameMode == ModeSolitaire || s.GameMode == ModeTwoPlayer;
+    const GameVariant* current = game_.CurrentGame();
+    const bool inPlay = current != nullptr && current->Traits().playsLayouts;
     if (inPlay)
         game_.CountMoves();
     if (!CanStart())

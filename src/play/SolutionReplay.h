@@ -29,20 +29,16 @@ class SolutionReplay final : public GameVariant {
     using GameVariant::GameVariant;
     ~SolutionReplay() override;
 
+    static constexpr GameTraits kTraits{
+        .showsTime = false, .clockRuns = false, .isPlayed = false, .previewsTiles = false};
+
     Mode PlayMode() const override { return ModeReplay; }
-    bool KeepsColumn(int column) const override {
-        (void)column;
-        return false;
-    }
+    const GameTraits& Traits() const override { return kTraits; }
     // Begins the replay when CanStart allows it; a game left without moves is stopped first.
-    void Start(int column) override;
+    void Begin();
     void Click(MouseButton button, int px, int py) override;
     void MouseMove(int px, int py) override;
     bool Busy() const override { return true; }
-    bool ShowsTime() const override { return false; }
-    bool ClockRuns() const override { return false; }
-    bool IsPlayed() const override { return false; }
-    bool PreviewsTiles() const override { return false; }
     void TimerStep() override;
     void LeftPlay() override;
 

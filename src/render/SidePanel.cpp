@@ -59,9 +59,10 @@ int MoveCountForPicture(const GameState& state, Mode mode) {
 SidePanel::SidePanel(const BoardPictures& pictures, const BuiltinPictures& builtins)
     : pictures_(pictures), builtins_(builtins), image_(builtins.SidePanelBackground.copy()) {}
 
-QString SidePanel::ScoreText(int column, int result) {
-    const QString text = QString::fromStdString(zimora::ScoreText(column, result));
-    return column == kClicksColumn ? QStringLiteral("    ") + text : text;
+QString SidePanel::ScoreText(ScoreFormat format, int result) {
+    if (format == ScoreFormat::TilesLeft)
+        return QStringLiteral("    ") + QString::number(result);
+    return MinutesSeconds(result);
 }
 
 int SidePanel::PanelShift(const GameState& state) {
@@ -121,7 +122,8 @@ QRect SidePanel::ShowSidePanel(const GameState& state) {
                     QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), kWhite);
             // An entry without a number in its score field shows no score.
             if (const int result = entry.Result(); result >= 0)
-                TextOut(painter, 39, 27 * rank + 94 - shift, ScoreText(column, result), kAqua);
+                TextOut(painter, 39, 27 * rank + 94 - shift,
+                        ScoreText(state.Scores.Format(column), result), kAqua);
         }
     }
     return image_.rect();

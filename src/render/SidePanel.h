@@ -46,9 +46,9 @@ class SidePanel {
     // The Girls picture the picture layout shows, chosen by the mode (or, while paused, by
     // the mode the pause returns to).
     static int GirlsPicture(const GameState& state);
-    // The score column of a list entry holding `result`: four blanks and the number of tiles
-    // left for Clicks (column 120), minutes and seconds "MM:SS" for every other table.
-    static QString ScoreText(int column, int result);
+    // The score column of a list entry holding `result`: four blanks and the number for tiles
+    // left, minutes and seconds "MM:SS" for a time.
+    static QString ScoreText(ScoreFormat format, int result);
 
   private:
     const BoardPictures& pictures_;

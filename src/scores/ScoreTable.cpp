@@ -43,8 +43,8 @@ ScoreEntry ScoreEntry::Make(std::string_view name, int result, int malus) {
     return ScoreEntry(std::string_view(buffer, kLength));
 }
 
-ScoreEntry ScoreEntry::Placeholder(int column, int rank) {
-    return Make("---", PlaceholderResult(column, rank), 0);
+ScoreEntry ScoreEntry::Placeholder(ScoreFormat format, int rank) {
+    return Make("---", PlaceholderResult(format, rank), 0);
 }
 
 int ScoreEntry::Result() const {
@@ -61,25 +61,11 @@ void ScoreEntry::SetName(std::string_view name) {
         text_[i] = i < static_cast<int>(name.size()) ? name[i] : ' ';
 }
 
-int PlaceholderResult(int column, int rank) {
-    return column == kClicksColumn ? rank * 20 : rank * 60 + 240;
+int PlaceholderResult(ScoreFormat format, int rank) {
+    return format == ScoreFormat::TilesLeft ? rank * 20 : rank * 60 + 240;
 }
 
 namespace {
-
-struct OtherTable {
-    int column;
-    const char* section;
-    const char* chooserCaption;
-};
-
-constexpr OtherTable kOtherTables[] = {
-    {kRiversEasyColumn, "Rivers", "Mahjongg Rivers (Easy)"},
-    {kRiversHardColumn, "Rivers2", "Mahjongg Rivers (Hard)"},
-    {kMemoryEasyColumn, "Memory", "Mahjongg Memory (Easy)"},
-    {kMemoryHardColumn, "Memory2", "Mahjongg Memory (Hard)"},
-    {kClicksColumn, "Clicks", "Mahjongg Clicks"},
-};
 
 constexpr int kLayoutColumns = 99;
 
@@ -102,9 +88,9 @@ std::string WithoutBlanks(const std::string& name) {
 // fixed positions, so a longer text is read by its first 18 characters. A text whose number
 // fields are not numbers (a hand-edited file) counts as the placeholder of its rank, and its
 // place is added to `unread`.
-ScoreEntry ReadEntry(const ProfileFile& file, const std::string& section, int column, int rank,
-                     std::vector<std::string>& unread) {
-    const ScoreEntry placeholder = ScoreEntry::Placeholder(column, rank);
+ScoreEntry ReadEntry(const ProfileFile& file, const std::string& section, ScoreFormat format,
+                     int rank, std::vector<std::string>& unread) {
+    const ScoreEntry placeholder = ScoreEntry::Placeholder(format, rank);
     if (section.empty())
         return placeholder;
     std::string text = file.ReadString(section, RankKey(rank), placeholder.Text());
@@ -119,13 +105,23 @@ ScoreEntry ReadEntry(const ProfileFile& file, const std::string& section, int co
 
 } // namespace
 
-std::string ScoreSection(int column, const std::vector<std::string>& layoutNames) {
+const GameScoreTable* ScoreTable::GameTable(int column) const {
+    for (const GameScoreTable& table : gameTables_)
+        if (table.column == column)
+            return &table;
+    return nullptr;
+}
+
+ScoreFormat ScoreTable::Format(int column) const {
+    const GameScoreTable* table = GameTable(column);
+    return table != nullptr ? table->format : ScoreFormat::Time;
+}
+
+std::string ScoreTable::Section(int column, const std::vector<std::string>& layoutNames) const {
     if (column >= 1 && column <= LayoutColumns(layoutNames))
         return WithoutBlanks(layoutNames[column - 1]);
-    for (const OtherTable& table : kOtherTables)
-        if (table.column == column)
-            return table.section;
-    return {};
+    const GameScoreTable* table = GameTable(column);
+    return table != nullptr ? table->section : std::string();
 }
 
 std::vector<std::string> ScoreTable::Load(const ProfileFile& file,
@@ -135,10 +131,10 @@ std::vector<std::string> ScoreTable::Load(const ProfileFile& file,
         const std::vector<std::string> more = LoadColumn(file, column, layoutNames[column - 1]);
         unread.insert(unread.end(), more.begin(), more.end());
     }
-    for (const OtherTable& table : kOtherTables)
+    for (const GameScoreTable& table : gameTables_)
         for (int rank = 1; rank <= kRanks; ++rank)
             entries_[rank][table.column] =
-                ReadEntry(file, table.section, table.column, rank, unread);
+                ReadEntry(file, table.section, table.format, rank, unread);
     return unread;
 }
 
@@ -149,7 +145,7 @@ std::vector<std::string> ScoreTable::LoadColumn(const ProfileFile& file, int col
         return unread;
     const std::string section = WithoutBlanks(listName);
     for (int rank = 1; rank <= kRanks; ++rank)
-        entries_[rank][column] = ReadEntry(file, section, column, rank, unread);
+        entries_[rank][column] = ReadEntry(file, section, ScoreFormat::Time, rank, unread);
     return unread;
 }
 
@@ -159,7 +155,7 @@ void ScoreTable::Save(ProfileFile& file, const std::vector<std::string>& layoutN
     const auto writeColumn = [&](int column, const std::string& section) {
         for (int rank = 1; rank <= kRanks; ++rank) {
             const ScoreEntry& entry = entries_[rank][column];
-            std::string text(entry.Empty() ? ScoreEntry::Placeholder(column, rank).Text()
+            std::string text(entry.Empty() ? ScoreEntry::Placeholder(Format(column), rank).Text()
                                            : entry.Text());
             for (std::size_t i = 0; i < text.size() && text[i] == ' '; ++i)
                 text[i] = '-';
@@ -178,23 +174,19 @@ void ScoreTable::Save(ProfileFile& file, const std::vector<std::string>& layoutN
         else
             file.EraseSection(section);
     }
-    for (const OtherTable& table : kOtherTables)
+    for (const GameScoreTable& table : gameTables_)
         writeColumn(table.column, table.section);
 }
 
-namespace {
-
-int ResultOf(const ScoreEntry& entry, int column, int rank) {
-    const int result = entry.Result();
-    return result >= 0 ? result : PlaceholderResult(column, rank);
+int ScoreTable::ResultOf(int column, int rank) const {
+    const int result = entries_[rank][column].Result();
+    return result >= 0 ? result : PlaceholderResult(Format(column), rank);
 }
-
-} // namespace
 
 bool ScoreTable::Qualifies(int column, int total) const {
     if (column < 1 || column >= kScoreColumns)
         return false;
-    return total < ResultOf(entries_[kRanks][column], column, kRanks);
+    return total < ResultOf(column, kRanks);
 }
 
 int ScoreTable::AddHall(int column, int total, int malus, std::string_view playerName) {
@@ -202,11 +194,11 @@ int ScoreTable::AddHall(int column, int total, int malus, std::string_view playe
         return 0;
     int a = 0;
     for (int rank = kRanks; rank >= 1; --rank)
-        if (ResultOf(entries_[rank][column], column, rank) >= total)
+        if (ResultOf(column, rank) >= total)
             a = rank;
     if (a == 0)
         return 0; // worse than every entry: no room
-    if (ResultOf(entries_[a][column], column, a) == total) {
+    if (ResultOf(column, a) == total) {
         const int storedMalus = entries_[a][column].Malus();
         if (storedMalus < 0 || storedMalus <= malus) {
             if (a == kRanks)
@@ -233,40 +225,41 @@ void ScoreTable::Reset(int column) {
     if (column < 1 || column >= kScoreColumns)
         return;
     for (int rank = 1; rank <= kRanks; ++rank)
-        entries_[rank][column] = ScoreEntry::Placeholder(column, rank);
+        entries_[rank][column] = ScoreEntry::Placeholder(Format(column), rank);
 }
 
-int ChooserColumn(int item, int layoutCount) {
+int ScoreTable::ChooserColumn(int item, int layoutCount) const {
     const int layouts = std::min(layoutCount, kLayoutColumns);
     if (item < 0)
         return 0;
     if (item < layouts)
         return item + 1;
     const int other = item - layouts;
-    return other < static_cast<int>(std::size(kOtherTables)) ? kOtherTables[other].column : 0;
+    return other < static_cast<int>(gameTables_.size()) ? gameTables_[other].column : 0;
 }
 
-int ChooserItem(int column, int layoutCount) {
+int ScoreTable::ChooserItem(int column, int layoutCount) const {
     const int layouts = std::min(layoutCount, kLayoutColumns);
     if (column >= 1 && column <= layouts)
         return column - 1;
-    for (std::size_t i = 0; i < std::size(kOtherTables); ++i)
-        if (kOtherTables[i].column == column)
+    for (std::size_t i = 0; i < gameTables_.size(); ++i)
+        if (gameTables_[i].column == column)
             return layouts + static_cast<int>(i);
     return -1;
 }
 
-std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames) {
+std::vector<std::string>
+ScoreTable::ChooserCaptions(const std::vector<std::string>& layoutNames) const {
     std::vector<std::string> captions;
     for (int column = 1; column <= LayoutColumns(layoutNames); ++column)
         captions.push_back(layoutNames[column - 1] + " Layout");
-    for (const OtherTable& table : kOtherTables)
+    for (const GameScoreTable& table : gameTables_)
         captions.emplace_back(table.chooserCaption);
     return captions;
 }
 
-std::string ScoreText(int column, int value) {
-    if (column == kClicksColumn)
+std::string ScoreTable::ScoreText(int column, int value) const {
+    if (Format(column) == ScoreFormat::TilesLeft)
         return std::to_string(value);
     char buffer[16];
     return std::string(TimeText(value, buffer));

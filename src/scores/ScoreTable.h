@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +11,24 @@ namespace zimora {
 
 class ProfileFile;
 
-// Hall of Fame columns: 1..99 the layouts in the order of the layout list, then the other
-// games at fixed numbers. A column is the stable key of a table; its section in Hallfame.ini is
-// derived from it (a layout's list name with every blank removed, or the game's name).
+// Hall of Fame columns: 1..99 the layouts in the order of the layout list, then the tables of
+// the other games at the fixed numbers their games give them. A column is the stable key of a
+// table; its section in Hallfame.ini is derived from it (a layout's list name with every blank
+// removed, or the section the game names).
 inline constexpr int kFirstGameColumn = 100; // the columns of layouts lie below
-inline constexpr int kRiversEasyColumn = 100;
-inline constexpr int kRiversHardColumn = 101;
-inline constexpr int kMemoryEasyColumn = 110;
-inline constexpr int kMemoryHardColumn = 111;
-inline constexpr int kClicksColumn = 120;
-inline constexpr int kScoreColumns = 121; // 0..120; 0 and the numbers naming no table stay empty
+inline constexpr int kScoreColumns = 121;    // 0..120; 0 and the numbers naming no table stay empty
 inline constexpr int kRanks = 10;
+
+// What a table counts: seconds, the less the better, shown as mm:ss; or tiles left at the end.
+enum class ScoreFormat : std::uint8_t { Time, TilesLeft };
+
+// The table of a game that is not played on the layouts, as its game describes it.
+struct GameScoreTable {
+    int column; // kFirstGameColumn .. kScoreColumns - 1
+    const char* section;
+    const char* chooserCaption;
+    ScoreFormat format;
+};
 
 // One entry of a table, 18 characters:
 //   1-8   the player name, cut to 8 and filled with blanks
@@ -38,7 +46,7 @@ class ScoreEntry {
     explicit ScoreEntry(std::string_view text);
 
     static ScoreEntry Make(std::string_view name, int result, int malus);
-    static ScoreEntry Placeholder(int column, int rank);
+    static ScoreEntry Placeholder(ScoreFormat format, int rank);
 
     bool Empty() const { return text_[0] == '\0'; }
     std::string_view Text() const {
@@ -59,16 +67,20 @@ class ScoreEntry {
     std::array<char, kLength> text_{};
 };
 
-// The default result of a rank: r * 60 + 240 seconds, or r * 20 tiles for Clicks.
-int PlaceholderResult(int column, int rank);
+// The default result of a rank: r * 60 + 240 seconds, or r * 20 tiles left.
+int PlaceholderResult(ScoreFormat format, int rank);
 
-// The section of a column in Hallfame.ini; empty for a column that names no table.
-// `layoutNames` are the list names of the layouts, layout k at index k - 1.
-std::string ScoreSection(int column, const std::vector<std::string>& layoutNames);
-
-// The ten best results of every table, ranks 1..10 (1 is best) by columns 0..120.
+// The ten best results of every table, ranks 1..10 (1 is best) by columns 0..120. The tables
+// of the layouts are there from the start; those of the other games once SetGameTables has
+// named them.
 class ScoreTable {
   public:
+    // The games' own tables, in the order of the Hall of Fame chooser. `tables` must outlive
+    // this object (it is the program's constant table of games).
+    void SetGameTables(std::span<const GameScoreTable> tables) { gameTables_ = tables; }
+    std::span<const GameScoreTable> GameTables() const { return gameTables_; }
+    ScoreFormat Format(int column) const;
+
     const ScoreEntry& Entry(int rank, int column) const { return entries_[rank][column]; }
     ScoreEntry& Entry(int rank, int column) { return entries_[rank][column]; }
 
@@ -98,18 +110,26 @@ class ScoreTable {
     // Sets the ten entries of a column back to their placeholders.
     void Reset(int column);
 
+    // The section of a column in Hallfame.ini; empty for a column that names no table.
+    // `layoutNames` are the list names of the layouts, layout k at index k - 1.
+    std::string Section(int column, const std::vector<std::string>& layoutNames) const;
+
+    // The table chooser of the Hall of Fame page lists the layouts, then the games' tables.
+    // Item i (from 0) names column i + 1 for the layouts, then the games' columns in order.
+    int ChooserColumn(int item, int layoutCount) const;
+    int ChooserItem(int column, int layoutCount) const;
+    std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames) const;
+
+    // The text a list of the Hall of Fame shows for a number field: plain for tiles left,
+    // mm:ss for times.
+    std::string ScoreText(int column, int value) const;
+
   private:
+    const GameScoreTable* GameTable(int column) const;
+    int ResultOf(int column, int rank) const;
+
     std::array<std::array<ScoreEntry, kScoreColumns>, kRanks + 1> entries_{};
+    std::span<const GameScoreTable> gameTables_;
 };
-
-// The table chooser of the Hall of Fame page lists the layouts, then the five other tables.
-// Item i (from 0) names column i + 1 for the layouts, then 100, 101, 110, 111, 120.
-int ChooserColumn(int item, int layoutCount);
-int ChooserItem(int column, int layoutCount);
-std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames);
-
-// The text a list of the Hall of Fame shows for a number field: plain for Clicks, mm:ss for
-// every other table.
-std::string ScoreText(int column, int value);
 
 } // namespace zimora

@@ -1,4 +1,5 @@
 #include "tool/RiversCommand.h"
+#include "games/GameTable.h"
 
 #include "board/Tiles.h"
 #include "games/Rivers.h"
@@ -111,7 +112,7 @@ int RiversCommand(const std::vector<std::string_view>& args) {
     auto* rivers = dynamic_cast<Rivers*>(game.VariantOf(ModeRivers));
     if (rivers == nullptr)
         return Fail("this build has no Rivers game");
-    rivers->StartFrom(hard ? kRiversHardColumn : kRiversEasyColumn, seed);
+    rivers->StartFrom(hard ? kRiversHard : kRiversEasy, seed);
 
     std::string out;
     for (const Move& move : moves)

@@ -11,6 +11,7 @@
 #include "board/Geometry.h"
 #include "board/Tiles.h"
 #include "games/ClicksField.h"
+#include "games/GameTable.h"
 #include "games/RiverPath.h"
 
 #include <QAction>
@@ -127,7 +128,7 @@ TEST_F(GameWindowTest, TheTimerStepsOnlyAsOftenAsTheScreenChanges) {
     EXPECT_EQ(timer->interval(), MainWindow::kRestInterval) << "welcome panel, message shown";
     EXPECT_TRUE(timer->isActive());
 
-    window_->Run(Command::NewRandomGame);
+    window_->Action("RandomSolitaireGame1")->trigger();
     EXPECT_EQ(timer->interval(), MainWindow::kTimerInterval) << "a command: a quick step";
     Ticks(2);
     EXPECT_EQ(timer->interval(), 1000) << "the clock shows 00:00 until a second has passed";
@@ -168,7 +169,7 @@ TEST_F(GameWindowTest, ASoundDeviceThatFailsIsTold) {
         ::setenv("ZIMORA_AUDIO_DRIVER", c.driver, 1);
         ::setenv("ZIMORA_AUDIO_FILE", "/dev/full", 1);
         Start(c.settings);
-        window_->Run(Command::NewRandomGame);
+        window_->Action("RandomSolitaireGame1")->trigger();
         int freeTile = 1;
         while (!IsTileFree(State().board.board, State().board.tiles, freeTile, FreeRule::Standard))
             ++freeTile;
@@ -334,7 +335,7 @@ TEST_F(GameWindowTest, CloseWritesEveryKeyInOrderAndTheScores) {
 TEST_F(GameWindowTest, SolitaireWonByMouseReleasesEntersTheHallOfFame) {
     Start();
     Ticks(1); // the title message has appeared, so the game's own message replaces it
-    QTest::mouseClick(window_->Welcome()->Button(Command::NewRandomGame), Qt::LeftButton);
+    QTest::mouseClick(window_->Welcome()->Button(Command::StartGame), Qt::LeftButton);
     ASSERT_EQ(State().GameMode, ModeSolitaire);
     Ticks(2);
     EXPECT_EQ(window_->StatusBar()->TilesLeftLine()->text(), "144");
@@ -410,7 +411,7 @@ TEST_F(GameWindowTest, ShowASolutionReplaysANumberedGameOnceItIsStopped) {
 
 TEST_F(GameWindowTest, LosingTheForegroundPausesAndComingBackResumes) {
     Start();
-    window_->Run(Command::NewRandomGame);
+    window_->Action("RandomSolitaireGame1")->trigger();
     clock_.Advance(3000);
     Ticks(1);
     Send(QEvent::WindowDeactivate);
@@ -429,7 +430,7 @@ TEST_F(GameWindowTest, LosingTheForegroundPausesAndComingBackResumes) {
 
 TEST_F(GameWindowTest, HelpWindowPausesTheGameAndNeverOpensForTwoPlayers) {
     Start();
-    window_->Run(Command::NewRandomGame);
+    window_->Action("RandomSolitaireGame1")->trigger();
     clock_.Advance(2000);
     Mode modeInside = ModeNone;
     ModalAnswer player([&](QWidget* modal) {
@@ -444,7 +445,7 @@ TEST_F(GameWindowTest, HelpWindowPausesTheGameAndNeverOpensForTwoPlayers) {
     Ticks(1);
     EXPECT_EQ(State().ElapsedSeconds, 2);
 
-    window_->Run(Command::TwoPlayers);
+    window_->Action("MahJonggSolitaire2PlayerSingleComputer1")->trigger();
     ASSERT_EQ(State().GameMode, ModeTwoPlayer);
     window_->Run(Command::Contents);
     window_->Run(Command::HallOfFame);
@@ -453,7 +454,7 @@ TEST_F(GameWindowTest, HelpWindowPausesTheGameAndNeverOpensForTwoPlayers) {
 
 TEST_F(GameWindowTest, TheClockRunsOnWhileAQuestionIsOpen) {
     Start();
-    window_->Run(Command::NewRandomGame);
+    window_->Action("RandomSolitaireGame1")->trigger();
     QString timeInside;
     ModalAnswer player([&](QWidget* modal) {
         clock_.Advance(5000);
@@ -543,7 +544,8 @@ TEST_F(GameWindowTest, LayoutItemStartsAGameOnThatLayout) {
 TEST_F(GameWindowTest, MemoryFromItsWelcomeButtonTurnsAPairAndTakesItOff) {
     Start();
     Ticks(1);
-    QTest::mouseClick(window_->Welcome()->Button(Command::MemoryEasy), Qt::LeftButton);
+    QTest::mouseClick(window_->Welcome()->findChild<QPushButton*>("MemoryEasyButton"),
+                      Qt::LeftButton);
     ASSERT_EQ(State().GameMode, ModeMemory);
     EXPECT_FALSE(window_->Welcome()->isVisible());
     EXPECT_EQ(State().board.TilesLeft, 32);
@@ -562,7 +564,7 @@ TEST_F(GameWindowTest, MemoryFromItsWelcomeButtonTurnsAPairAndTakesItOff) {
 TEST_F(GameWindowTest, ClicksFromItsWelcomeButtonRemovesAGroup) {
     Start();
     Ticks(1);
-    QTest::mouseClick(window_->Welcome()->Button(Command::Clicks), Qt::LeftButton);
+    QTest::mouseClick(window_->Welcome()->findChild<QPushButton*>("ClicksButton"), Qt::LeftButton);
     ASSERT_EQ(State().GameMode, ModeClicks);
     ASSERT_NE(State().BlockField, nullptr);
     const BlockGrid& field = *State().BlockField;
@@ -667,7 +669,7 @@ TEST_F(GameWindowTest, AMusicPieceThatCannotBePlayedIsToldOnceAndTheGameGoesOn) 
     const QString told = StatusText();
     EXPECT_TRUE(told.contains("AAA Broken.mid")) << told.toStdString();
 
-    window_->Run(Command::NewRandomGame);
+    window_->Action("RandomSolitaireGame1")->trigger();
     EXPECT_EQ(State().GameMode, ModeSolitaire);
     Ticks(2);
     EXPECT_EQ(StatusText(), "New game started.");
@@ -719,11 +721,12 @@ TEST_F(GameWindowTest, MusicLetsTheTimerRestUntilThePieceEnds) {
 TEST_F(GameWindowTest, RiversStartsFromItsWelcomeButtonAndSlidesAPairOff) {
     Start();
     Ticks(1);
-    QTest::mouseClick(window_->Welcome()->Button(Command::RiversEasy), Qt::LeftButton);
+    QTest::mouseClick(window_->Welcome()->findChild<QPushButton*>("RiversEasyButton"),
+                      Qt::LeftButton);
     ASSERT_EQ(State().GameMode, ModeRivers);
     EXPECT_EQ(State().ScoreColumn, kRiversEasyColumn);
     EXPECT_FALSE(window_->Welcome()->isVisible());
-    EXPECT_TRUE(window_->findChild<QAction*>("NewArcadeMahjonggGame1")->isEnabled());
+    EXPECT_TRUE(window_->findChild<QAction*>("RiversEasy")->isEnabled());
 
     // The pair joined by the longest river, so that the slide has steps to show.
     int first = 0, second = 0, longest = 0;

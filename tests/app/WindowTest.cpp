@@ -311,8 +311,8 @@ TEST_F(WindowTest, WelcomePanelIsCentredOverTheBoard) {
             found = found || button->text() == caption;
         EXPECT_TRUE(found) << caption;
     }
-    EXPECT_TRUE(welcome->Button(Command::NewRandomGame)->isDefault());
-    QTest::mouseClick(welcome->Button(Command::NewRandomGame), Qt::LeftButton);
+    EXPECT_TRUE(welcome->Button(Command::StartGame)->isDefault());
+    QTest::mouseClick(welcome->Button(Command::StartGame), Qt::LeftButton);
     EXPECT_FALSE(welcome->isVisible());
     EXPECT_EQ(window_->TheGame().State().GameMode, ModeSolitaire);
     window_->Run(Command::Stop);

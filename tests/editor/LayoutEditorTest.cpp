@@ -57,7 +57,7 @@ struct EditorFixture : GamesFixture {
         scoreFile.WriteString("MyBoard", "Rank1", "Ann       400    0");
         auto variant = std::make_unique<LayoutEditor>(game, editorView, scoreFile, Folder());
         editor = variant.get();
-        game.Register(std::move(variant));
+        game.Register(nullptr, std::move(variant));
         game.MutableState().Options.LayoutNumber = -1;
         EXPECT_TRUE(game.LoadLayoutList(dir.Path()));
         game.LoadCurrentLayoutAtStartup();

@@ -118,7 +118,7 @@ TEST(Clicks, FillsColumnByColumnFromTheGeneratorState) {
 
 TEST(Clicks, AGameStartsOnAFullFieldWithItsCounters) {
     GamesFixture f;
-    f.game.StartGame(ModeClicks, kClicksColumn);
+    f.game.Start(kClicksStart);
     const Clicks& clicks = f.The<Clicks>(ModeClicks);
     EXPECT_EQ(f.s().GameMode, ModeClicks);
     EXPECT_EQ(f.s().ScoreColumn, kClicksColumn);
@@ -143,7 +143,7 @@ TEST(Clicks, AGameStartsOnAFullFieldWithItsCounters) {
     f.game.Stop();
     f.game.NewGame();
     EXPECT_EQ(f.s().GameMode, ModeClicks) << "New starts another Clicks game";
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(f.s().BlockField, nullptr) << "solitaire draws tiles again";
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 TEST(Memory, JudgesTheTwoTurnedTilesHalfASecondLater) {
     GamesFixture f;
-    f.game.StartGame(ModeMemory, kMemoryEasyColumn);
+    f.game.Start(kMemoryEasy);
     const GameState& s = f.s();
 
     f.Click(1);
@@ -39,7 +39,7 @@ TEST(Memory, ClearingTheBoardEntersTheTimeWithItsPenalty) {
     GamesFixture f;
     f.game.LoadScores(ProfileFile());
     f.game.SetPlayerName("Mia");
-    f.game.StartGame(ModeMemory, kMemoryEasyColumn);
+    f.game.Start(kMemoryEasy);
     f.Click(1);
     f.Click(5);
     f.Wait(500);
@@ -55,7 +55,7 @@ TEST(Memory, ClearingTheBoardEntersTheTimeWithItsPenalty) {
 
 TEST(Memory, OffersNoUndoHintOrShuffleAndIgnoresEveryClickWhileAPairIsShown) {
     GamesFixture f;
-    f.game.StartGame(ModeMemory, kMemoryEasyColumn);
+    f.game.Start(kMemoryEasy);
     const GameState& s = f.s();
     const Board board = s.board.board;
     f.game.Hint();
@@ -91,7 +91,7 @@ TEST(Memory, EveryTileTakesTheHoverMarkButNoneIsPreviewed) {
     GamesFixture f;
     f.game.MutableState().Options.ShowCurrentTile = true;
     f.game.MutableState().Options.OnlyPossibleMoves = true;
-    f.game.StartGame(ModeMemory, kMemoryHardColumn);
+    f.game.Start(kMemoryHard);
     for (const int tile : {1, 40, 84}) {
         const auto [x, y] = f.Pixel(tile);
         f.game.MouseMove(x, y);

@@ -190,21 +190,22 @@ void Swap(BoardState& b, int t, int u) {
 // A game can be dealt again from the generator state it started from, and another state
 // deals another board.
 TEST(Rivers, DealsFromTheGeneratorStateItIsGiven) {
-    for (const int column : {kRiversEasyColumn, kRiversHardColumn}) {
+    for (const GameStart* start : {&kRiversEasy, &kRiversHard}) {
+        const int column = start->column;
         GamesFixture f;
         Rivers& rivers = f.The<Rivers>(ModeRivers);
-        rivers.StartFrom(column, 12345u);
+        rivers.StartFrom(*start, 12345u);
         const BoardState dealt = f.s().board;
-        rivers.StartFrom(column, 12346u);
+        rivers.StartFrom(*start, 12346u);
         EXPECT_NE(f.s().board, dealt) << column;
-        rivers.StartFrom(column, 12345u);
+        rivers.StartFrom(*start, 12345u);
         EXPECT_EQ(f.s().board, dealt) << column;
     }
 }
 
 TEST(Rivers, ClicksSelectAnyTileAndTheRiverDecides) {
     GamesFixture f;
-    f.game.StartGame(ModeRivers, kRiversEasyColumn);
+    f.game.Start(kRiversEasy);
     const GameState& s = f.s();
     int tile = 1, blocked = 0;
     for (; tile <= 84 && blocked == 0; ++tile)
@@ -258,7 +259,7 @@ struct SlideFixture : GamesFixture {
     };
 
     SlideFixture() {
-        game.StartGame(ModeRivers, kRiversEasyColumn);
+        game.Start(kRiversEasy);
         BoardState& b = game.MutableState().board;
         Swap(b, 1, b.board(4, 5, 1));
         Swap(b, 2, b.board(30, 5, 1));
@@ -382,7 +383,7 @@ TEST(Rivers, ACommandFindsTheSlideEnded) {
 TEST(Rivers, ShufflesWithoutMessageOrPenalty) {
     for (const bool winnable : {true, false}) {
         GamesFixture f;
-        f.game.StartGame(ModeRivers, kRiversHardColumn);
+        f.game.Start(kRiversHard);
         GameState& s = f.game.MutableState();
         s.Options.WinnableShuffles = winnable;
         f.Click(73);
@@ -401,7 +402,7 @@ TEST(Rivers, ShufflesWithoutMessageOrPenalty) {
 
 TEST(Rivers, NoCountOfMovesNoDeadEndNoHint) {
     GamesFixture f;
-    f.game.StartGame(ModeRivers, kRiversEasyColumn);
+    f.game.Start(kRiversEasy);
     GameState& s = f.game.MutableState();
     // Two tiles of different faces: no move is left.
     s.board = BoardWith({{1, 10, 9, 1}, {5, 20, 9, 1}});
@@ -421,7 +422,7 @@ TEST(Rivers, NoCountOfMovesNoDeadEndNoHint) {
 
 TEST(Rivers, HardLayersComeOffAndGoBackInPairs) {
     GamesFixture f;
-    f.game.StartGame(ModeRivers, kRiversHardColumn);
+    f.game.Start(kRiversHard);
     GameState& s = f.game.MutableState();
     // Tiles 73 and 74 side by side on the upper layer, over tiles 1 and 2.
     Swap(s.board, 73, s.board.board(10, 9, 2));
@@ -442,11 +443,11 @@ TEST(Rivers, HardLayersComeOffAndGoBackInPairs) {
 }
 
 TEST(Rivers, AClearedBoardEntersTheTimeInItsOwnColumn) {
-    for (const int column : {kRiversEasyColumn, kRiversHardColumn}) {
+    for (const GameStart* start : {&kRiversEasy, &kRiversHard}) {
         GamesFixture f;
         f.game.LoadScores(ProfileFile());
         f.game.SetPlayerName("Ria");
-        f.game.StartGame(ModeRivers, column);
+        f.game.Start(*start);
         GameState& s = f.game.MutableState();
         s.board = BoardWith({{1, 10, 9, 1}, {2, 20, 9, 1}});
         f.Wait(3000);
@@ -454,7 +455,7 @@ TEST(Rivers, AClearedBoardEntersTheTimeInItsOwnColumn) {
         f.Click(2);
         f.Wait(300);
         EXPECT_EQ(s.GameMode, ModeGameOver);
-        EXPECT_EQ(s.Scores.Entry(1, column).Text(), "Ria         3    0");
+        EXPECT_EQ(s.Scores.Entry(1, start->column).Text(), "Ria         3    0");
         EXPECT_EQ(s.StatusMessage, "You WON ! Your time is : 00:03");
     }
 }

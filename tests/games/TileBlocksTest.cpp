@@ -8,20 +8,21 @@ namespace {
 TEST(TileBlocks, EachSizeDealsEveryPlaceOfItsBlock) {
     struct Size {
         Mode mode;
-        int column, tiles, firstColumn, lastColumn, firstRow, lastRow, layers;
+        const GameStart& start;
+        int tiles, firstColumn, lastColumn, firstRow, lastRow, layers;
         const char* started;
     };
     const Size sizes[] = {
-        {ModeRivers, kRiversEasyColumn, 84, 4, 30, 5, 15, 1, "Mahjongg Rivers started."},
-        {ModeRivers, kRiversHardColumn, 144, 6, 28, 5, 15, 2, "Mahjongg Rivers started."},
-        {ModeMemory, kMemoryEasyColumn, 32, 10, 24, 7, 13, 1, "Mahjongg Memory started."},
-        {ModeMemory, kMemoryHardColumn, 84, 4, 30, 5, 15, 1, "Mahjongg Memory started."},
+        {ModeRivers, kRiversEasy, 84, 4, 30, 5, 15, 1, "Mahjongg Rivers started."},
+        {ModeRivers, kRiversHard, 144, 6, 28, 5, 15, 2, "Mahjongg Rivers started."},
+        {ModeMemory, kMemoryEasy, 32, 10, 24, 7, 13, 1, "Mahjongg Memory started."},
+        {ModeMemory, kMemoryHard, 84, 4, 30, 5, 15, 1, "Mahjongg Memory started."},
     };
     for (const Size& size : sizes) {
         GamesFixture f;
-        f.game.StartGame(size.mode, size.column);
+        f.game.Start(size.start);
         EXPECT_EQ(f.s().GameMode, size.mode);
-        EXPECT_EQ(f.s().ScoreColumn, size.column);
+        EXPECT_EQ(f.s().ScoreColumn, size.start.column);
         EXPECT_EQ(f.s().board.TilesLeft, size.tiles);
         EXPECT_EQ(f.s().board.TileCount, size.tiles);
         EXPECT_EQ(f.s().StatusMessage, size.started);
@@ -30,20 +31,20 @@ TEST(TileBlocks, EachSizeDealsEveryPlaceOfItsBlock) {
         for (int tile = 1; tile <= kTileCount; ++tile) {
             const Position& p = f.s().board.tiles[tile];
             if (tile > size.tiles) {
-                EXPECT_FALSE(TileTable::IsPlaced(p)) << size.column << ": tile " << tile;
+                EXPECT_FALSE(TileTable::IsPlaced(p)) << size.start.column << ": tile " << tile;
                 continue;
             }
             ++placed;
-            EXPECT_EQ(p.z, 1 + (tile - 1) / 72 * (size.layers - 1)) << size.column << ": " << tile;
+            EXPECT_EQ(p.z, 1 + (tile - 1) / 72 * (size.layers - 1)) << size.start.column << ": " << tile;
             EXPECT_TRUE(p.x >= size.firstColumn && p.x <= size.lastColumn && p.x % 2 == 0)
-                << size.column << ": " << tile;
+                << size.start.column << ": " << tile;
             EXPECT_TRUE(p.y >= size.firstRow && p.y <= size.lastRow && p.y % 2 == 1)
-                << size.column << ": " << tile;
+                << size.start.column << ": " << tile;
         }
         EXPECT_EQ(placed, size.tiles);
         f.game.Stop();
         f.game.NewGame();
-        EXPECT_EQ(f.s().ScoreColumn, size.column) << "New keeps the size";
+        EXPECT_EQ(f.s().ScoreColumn, size.start.column) << "New keeps the size";
         EXPECT_EQ(f.s().GameMode, size.mode);
     }
 }

@@ -146,7 +146,7 @@ TEST(GameFlow, TheHelpWindowPausesAGameAndLeavesAnIdleModeAlone) {
     f.game.OpenHelp(HelpPage::Options);
     EXPECT_EQ(f.s().GameMode, ModeStopped) << "a stopped game is not revived by closing help";
 
-    f.game.TwoPlayers();
+    f.game.Start(kTwoPlayers);
     f.game.OpenHelp(HelpPage::Help);
     EXPECT_EQ(f.questions.helpPages.size(), 2u) << "no help during a two-player game";
 }
@@ -202,7 +202,7 @@ TEST(GameFlow, StatusMessagesSlideInAndTheNoMovesWarningBounces) {
     f.game.FullRedraw(); // as every change of the board asks for
     f.Wait(50);
     EXPECT_FALSE(s.StatusBounce);
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(s.StatusMessage, "New game started.");
 }
 
@@ -239,10 +239,10 @@ TEST(GameFlow, SpecificGamesDealTheSameBoardAndNewGameIsFullyRandom) {
     PlayFixture f;
     f.StartSpecific(1234, false);
     const BoardState first = f.s().board;
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_FALSE(f.s().PlayingNumberedGame);
     EXPECT_NE(f.s().board, first);
-    f.game.NewNumberedGame();
+    f.game.Start(kSolitaireNumbered);
     EXPECT_EQ(f.s().board, first);
 
     f.game.NewGame();
@@ -251,10 +251,10 @@ TEST(GameFlow, SpecificGamesDealTheSameBoardAndNewGameIsFullyRandom) {
 
     f.game.SetRandomSeed(0);
     f.Wait(3000);
-    f.game.NewNumberedGame();
+    f.game.Start(kSolitaireNumbered);
     EXPECT_EQ(f.s().StatusMessage, "New game started.") << "a seed of 0 is no seed";
 
-    f.game.NewRandomNumberedGame();
+    f.game.Start(kSolitaireRandomNumbered);
     EXPECT_GT(f.s().Options.RandomSeed, 0);
     EXPECT_EQ(f.s().StatusMessage,
               "Specific Board started. Random Seed #" + std::to_string(f.s().Options.RandomSeed));
@@ -278,7 +278,7 @@ TEST(GameFlow, ALayoutFileThatCannotBeReadLeavesTheCurrentLayout) {
     EXPECT_EQ(f.questions.errors.size(), 2u);
     EXPECT_EQ(f.s().Layout, before);
 
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     const auto names = f.game.LayoutNames();
     const int star =
         static_cast<int>(std::find(names.begin(), names.end(), "Star.shp") - names.begin()) + 1;
@@ -300,14 +300,14 @@ namespace {
 TEST(GameFlow, AnimatedDealsDrawEachTileUnlessTheGameIsSpecific) {
     PlayFixture f;
     f.game.ToggleOption(&GameOptions::Animate);
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
     EXPECT_EQ(f.view.repaints, 144);
     f.StartSpecific(5, false);
     EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
 
     f.game.MutableState().Options.Winnable = true;
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(f.view.repaints, 144 + 72) << "a winnable deal is drawn pair by pair";
 }
 
@@ -335,6 +335,7 @@ TEST(GameFlow, TheFirstShowingStartsAGameWhenAsked) {
     ScriptedQuestions questions;
     RecordingSound sound;
     Game game(clock, view, questions, sound);
+    RegisterGames(game);
     GameOptions options;
     options.StartupGame = true;
     options.LayoutNumber = -1;
@@ -364,7 +365,7 @@ TEST(GameFlow, ALayoutThatCannotBeDealtStartsNoGame) {
     GameState& s = f.game.MutableState();
     s.Layout = LayoutTemplate{};
     s.Layout.Set(10, 10, 1, true);
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(s.board, board);
     EXPECT_EQ(s.GameMode, ModePaused);
     EXPECT_TRUE(f.view.pauseCaptions);

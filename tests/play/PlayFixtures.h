@@ -5,6 +5,7 @@
 #include "board/FreeRules.h"
 #include "board/Geometry.h"
 #include "board/Tiles.h"
+#include "games/GameTable.h"
 #include "play/Game.h"
 #include "play/Solitaire.h"
 
@@ -37,7 +38,8 @@ class RecordingView final : public GameView {
     void ShowTilePreview(int tile) override { previews.push_back(tile); }
     void DrawPlayerPanel(const PlayerClocks&, unsigned) override { ++playerPanels; }
 
-    int fullRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0, animationFrames = 0;
+    int fullRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0,
+        animationFrames = 0;
     std::vector<int> redrawnTiles, faceRedraws, previews;
     std::string tiles, moves, time, status;
     bool welcome = false, pauseCaptions = false;
@@ -94,6 +96,7 @@ struct PlayFixture {
     Game game{clock, view, questions, sound};
 
     PlayFixture() {
+        RegisterGames(game);
         clock.ticks = 0xFFFFFFFFu - 2500u;
         clock.time = {10, 20, 30, 400};
         EXPECT_TRUE(game.LoadLayoutList(SourcePath("data/")));
@@ -110,7 +113,7 @@ struct PlayFixture {
     void StartSpecific(std::int32_t seed, bool winnable = true) {
         game.MutableState().Options.Winnable = winnable;
         game.SetRandomSeed(seed);
-        game.NewNumberedGame();
+        game.Start(kSolitaireNumbered);
     }
 
     // The pairs of the winnable deal of `seed` on the current layout, in an order that clears

@@ -97,7 +97,7 @@ TEST(Selection, HintsStepThroughTheMovesAndCostFortySeconds) {
     EXPECT_EQ(f.s().HoverTile, hover) << "the hover highlight stays";
     EXPECT_EQ(f.view.panelCopies, 1);
 
-    f.game.TwoPlayers();
+    f.game.Start(kTwoPlayers);
     f.Wait(50);
     f.game.Hint();
     EXPECT_EQ(f.s().HintTile1, 0);

@@ -125,7 +125,7 @@ TEST(Settings, TheLayoutPlayedBeforeAnotherGameIsSaved) {
     s.PreviousLayoutNumber = s.ScoreColumn;
     s.ScoreColumn = kMemoryHardColumn;
     EXPECT_EQ(f.game.SettingsToSave().LayoutNumber, 2);
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     EXPECT_EQ(s.ScoreColumn, 2) << "a solitaire start returns to the checked layout";
 }
 

@@ -52,7 +52,7 @@ TEST(Shuffle, MessagesForOneMoveAndForNone) {
 TEST(Shuffle, OnlyTheTileGamesShuffleAndOnlySolitairePays) {
     PlayFixture f;
     f.StartSpecific(41);
-    f.game.TwoPlayers();
+    f.game.Start(kTwoPlayers);
     f.game.Shuffle();
     EXPECT_EQ(f.s().StatusMessage.rfind("Tiles shuffled. ", 0), 0u);
     EXPECT_EQ(f.s().MalusSeconds, 0);

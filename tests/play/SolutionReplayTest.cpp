@@ -70,9 +70,9 @@ TEST(SolutionReplay, ClearsTheDealOfAStoppedNumberedGamePairByPairAtAPaceAPlayer
         f.game.MutableState().Options.Vertical = c.vertical;
         f.game.MutableState().Options.Winnable = c.winnable;
         f.game.SetRandomSeed(7);
-        f.game.NewNumberedGame();
+        f.game.Start(kSolitaireNumbered);
         if (c.twoPlayers)
-            f.game.TwoPlayers();
+            f.game.Start(kTwoPlayers);
         const BoardState dealt = f.s().board;
         f.Wait(500);
         f.game.Stop();
@@ -195,7 +195,7 @@ TEST(SolutionReplay, IsOffWhileAGameIsInPlayAndAfterAGameWithoutANumber) {
     EXPECT_FALSE(f.game.CanShowSolution());
     f.game.TogglePause();
 
-    f.game.NewRandomGame();
+    f.game.Start(kSolitaireRandom);
     f.game.Stop();
     EXPECT_FALSE(f.game.CanShowSolution()) << "a fully random game cannot be dealt again";
 }

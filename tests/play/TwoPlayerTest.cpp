@@ -18,7 +18,7 @@ TEST(TwoPlayers, TurnsPassOnRemovedPairsAndTheFasterPlayerWins) {
         PlayFixture f;
         f.game.LoadScores(ProfileFile());
         f.StartSpecific(31);
-        f.game.TwoPlayers();
+        f.game.Start(kTwoPlayers);
         EXPECT_EQ(f.s().GameMode, ModeTwoPlayer);
         EXPECT_EQ(f.s().StatusMessage, "Specific Board started. Random Seed #31");
         const auto solution = f.Solution(31);

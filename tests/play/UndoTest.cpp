@@ -65,7 +65,7 @@ TEST(Undo, ThereIsNoUndoAfterTheEndNorInTwoPlayerAndMemoryGames) {
     f.game.Back();
     EXPECT_EQ(f.s().board.TilesLeft, 0) << "a cleared board is not taken back";
 
-    f.game.TwoPlayers();
+    f.game.Start(kTwoPlayers);
     const auto [a, b] = f.Solution(21)[0];
     f.Click(a);
     f.Click(b);

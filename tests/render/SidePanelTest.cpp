@@ -1,4 +1,5 @@
 #include "PictureFixtures.h"
+#include "games/GameTable.h"
 
 #include "render/SidePanel.h"
 #include "render/TilesetLayout.h"
@@ -95,10 +96,10 @@ TEST(SidePanel, ShiftsTheListForEachLayout) {
 }
 
 TEST(SidePanel, ScoresShowAsMinutesAndSecondsOrClicksTiles) {
-    EXPECT_EQ(SidePanel::ScoreText(1, 300), "05:00");
-    EXPECT_EQ(SidePanel::ScoreText(100, 59), "00:59");
-    EXPECT_EQ(SidePanel::ScoreText(1, 6000), "100:00");
-    EXPECT_EQ(SidePanel::ScoreText(kClicksColumn, 12), "    12");
+    EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::Time, 300), "05:00");
+    EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::Time, 59), "00:59");
+    EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::Time, 6000), "100:00");
+    EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::TilesLeft, 12), "    12");
 }
 
 // A panel over the real built-in pictures, with a table whose entries are all filled.

@@ -1,5 +1,7 @@
 #include "scores/ScoreTable.h"
+
 #include "../board/BoardFixtures.h"
+#include "games/GameTable.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
 
@@ -9,8 +11,15 @@ namespace {
 const std::vector<std::string> kLayouts = {"Arena", "Twin Towers", "Traditional"};
 constexpr int kTraditional = 3;
 
-ScoreTable FreshTable() {
+// A table that knows the games' own tables, as the program's does.
+ScoreTable WithGameTables() {
     ScoreTable table;
+    table.SetGameTables(kGameScoreTables);
+    return table;
+}
+
+ScoreTable FreshTable() {
+    ScoreTable table = WithGameTables();
     table.Load(ProfileFile(), kLayouts);
     return table;
 }
@@ -81,7 +90,7 @@ TEST(ScoreTable, TheFileRoundTripsAndMendsWhatIsDamaged) {
                                                        "Rank1= Kim      100    0\r\n"
                                                        "[Kept]\r\n"
                                                        "Other=1\r\n");
-    ScoreTable table;
+    ScoreTable table = WithGameTables();
     EXPECT_EQ(table.Load(ProfileFile::Load(path).value(), kLayouts),
               std::vector<std::string>{"Arena Rank2"});
     EXPECT_EQ(table.Entry(1, 1).Text(), "Zed       250    5");
@@ -99,7 +108,7 @@ TEST(ScoreTable, TheFileRoundTripsAndMendsWhatIsDamaged) {
     EXPECT_NE(written.find("[Traditional]\r\nRank1=-Lee      200    0\r\n"), std::string::npos);
     EXPECT_NE(written.find("[Clicks]\r\nRank1=---        20    0\r\n"), std::string::npos);
 
-    ScoreTable again;
+    ScoreTable again = WithGameTables();
     again.Load(ProfileFile::Load(path).value(), kLayouts);
     EXPECT_EQ(again.Entry(1, kTraditional).Text(), "-Lee      200    0");
     ProfileFile second = ProfileFile::Load(path).value();
@@ -126,7 +135,7 @@ TEST(ScoreTable, EntriesAreReadByTheFixedPositionsOfTheirFields) {
             ProfileFile::Load(
                 dir.Write("Hallfame.ini", std::string("[Clicks]\r\nRank1=") + c.stored + "\r\n"))
                 .value();
-        ScoreTable table;
+        ScoreTable table = WithGameTables();
         const std::vector<std::string> unread = table.Load(file, kLayouts);
         if (c.read) {
             EXPECT_EQ(table.Entry(1, kClicksColumn).Text(), c.read) << c.stored;
@@ -143,7 +152,7 @@ TEST(ScoreTable, ALayoutTableOfPlaceholdersHasNoSection) {
     ProfileFile file =
         ProfileFile::Load(dir.Write("Hallfame.ini", "[arena]\r\nRank1=Zed       250    5\r\n"))
             .value();
-    ScoreTable table;
+    ScoreTable table = WithGameTables();
     table.Load(file, kLayouts);
     table.Reset(1);
     table.Reset(kRiversEasyColumn);
@@ -152,7 +161,7 @@ TEST(ScoreTable, ALayoutTableOfPlaceholdersHasNoSection) {
     EXPECT_FALSE(file.SectionExists("TwinTowers"));
     for (const char* section : {"Rivers", "Rivers2", "Memory", "Memory2", "Clicks"})
         EXPECT_TRUE(file.SectionExists(section)) << section;
-    EXPECT_EQ(ScoreSection(2, kLayouts), ScoreSection(2, {"Arena", "TwinTowers"}));
+    EXPECT_EQ(table.Section(2, kLayouts), table.Section(2, {"Arena", "TwinTowers"}));
 }
 
 TEST(ScoreTable, ANewLayoutColumnIsPaddedAsALoadedOne) {
@@ -160,7 +169,7 @@ TEST(ScoreTable, ANewLayoutColumnIsPaddedAsALoadedOne) {
     const ProfileFile file =
         ProfileFile::Load(dir.Write("Hallfame.ini", "[myboard]\r\nRank1=  Sue      90    0\r\n"))
             .value();
-    ScoreTable table;
+    ScoreTable table = WithGameTables();
     table.Load(file, kLayouts);
     table.LoadColumn(file, 4, "my board");
     EXPECT_EQ(table.Entry(1, 4).Text(), "--Sue      90    0");
@@ -175,15 +184,16 @@ TEST(ScoreTable, LayoutsBeyondNinetyNineNeverReachTheOtherGames) {
     ProfileFile file =
         ProfileFile::Load(dir.Write("Hallfame.ini", "[L100]\r\nRank1=Bad         1    0\r\n"))
             .value();
-    ScoreTable table;
+    ScoreTable table = WithGameTables();
     table.Load(file, many);
     EXPECT_EQ(table.Entry(1, kRiversEasyColumn).Text(), "---       300    0");
-    EXPECT_EQ(ScoreSection(kRiversEasyColumn, many), "Rivers");
-    EXPECT_EQ(ChooserCaptions(many).size(), 99u + 5u);
-    EXPECT_EQ(ChooserColumn(99, 120), kRiversEasyColumn);
+    EXPECT_EQ(table.Section(kRiversEasyColumn, many), "Rivers");
+    EXPECT_EQ(table.ChooserCaptions(many).size(), 99u + 5u);
+    EXPECT_EQ(table.ChooserColumn(99, 120), kRiversEasyColumn);
 }
 
 TEST(ScoreTable, TheChooserMapsItemsToColumns) {
+    const ScoreTable table = WithGameTables();
     const int layouts = 3;
     const int columns[] = {1,
                            2,
@@ -194,15 +204,15 @@ TEST(ScoreTable, TheChooserMapsItemsToColumns) {
                            kMemoryHardColumn,
                            kClicksColumn};
     for (int item = 0; item < 8; ++item) {
-        EXPECT_EQ(ChooserColumn(item, layouts), columns[item]);
-        EXPECT_EQ(ChooserItem(columns[item], layouts), item);
+        EXPECT_EQ(table.ChooserColumn(item, layouts), columns[item]);
+        EXPECT_EQ(table.ChooserItem(columns[item], layouts), item);
     }
-    EXPECT_EQ(ChooserColumn(8, layouts), 0);
-    EXPECT_EQ(ChooserItem(4, layouts), -1);
-    EXPECT_EQ(ChooserCaptions(kLayouts)[1], "Twin Towers Layout");
-    EXPECT_EQ(ChooserCaptions(kLayouts)[7], "Mahjongg Clicks");
-    EXPECT_EQ(ScoreText(kTraditional, 300), "05:00");
-    EXPECT_EQ(ScoreText(kClicksColumn, 12), "12");
+    EXPECT_EQ(table.ChooserColumn(8, layouts), 0);
+    EXPECT_EQ(table.ChooserItem(4, layouts), -1);
+    EXPECT_EQ(table.ChooserCaptions(kLayouts)[1], "Twin Towers Layout");
+    EXPECT_EQ(table.ChooserCaptions(kLayouts)[7], "Mahjongg Clicks");
+    EXPECT_EQ(table.ScoreText(kTraditional, 300), "05:00");
+    EXPECT_EQ(table.ScoreText(kClicksColumn, 12), "12");
 }
 
 } // namespace
