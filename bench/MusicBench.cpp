@@ -1,10 +1,11 @@
 // One second of music as the game plays it: the busiest shipped piece (Night: pad chords, slow
-// strings, a melody and mallets over a bass) sequenced and synthesised at 44100 Hz in the
-// mixing steps of the sound device. A second of music taking 10 ms is 1 % of one core.
+// strings, a melody and mallets over a bass) sequenced and rendered by FluidSynth with the font
+// the game installs (TimGM6mb) and limited, at 44100 Hz in the mixing steps of the sound
+// device. A second of music taking 10 ms is 1 % of one core.
 
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
-#include "audio/Synthesizer.h"
+#include "audio/MusicSynth.h"
 #include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -30,19 +31,23 @@ void BM_MusicSecond(benchmark::State& bench) {
         bench.SkipWithError(piece.error().c_str());
         return;
     }
-    auto synth = std::make_unique<synth::Synthesizer>();
-    MusicSequencer sequencer(*synth);
+    Result<std::unique_ptr<MusicSynth>> synth = MusicSynth::Open(MusicSynth::kFallbackFont);
+    if (!synth) {
+        bench.SkipWithError(synth.error().c_str());
+        return;
+    }
+    MusicSequencer sequencer(*synth.value());
     sequencer.Load(std::move(piece.value()));
     constexpr int kStep = 1024; // the device's mixing step
     std::vector<float> out(2 * kStep);
     int voices = 0;
     for (auto _ : bench) {
-        for (int frames = 0; frames < synth::Synthesizer::kSampleRate; frames += kStep) {
+        for (int frames = 0; frames < MusicSynth::kSampleRate; frames += kStep) {
             if (sequencer.Finished())
                 sequencer.Rewind();
             sequencer.Render(out.data(), kStep);
         }
-        voices = std::max(voices, synth->SoundingVoices());
+        voices = std::max(voices, synth.value()->SoundingVoices());
         benchmark::DoNotOptimize(out.data());
     }
     bench.counters["voices"] = voices;

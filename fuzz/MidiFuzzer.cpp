@@ -4,7 +4,7 @@
 #include "FuzzFile.h"
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
-#include "audio/Synthesizer.h"
+#include "audio/MusicSynth.h"
 
 #include <array>
 #include <cmath>
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zimora::fuzz::Require(summary.ok() == piece.ok(), "the reader agrees with the inspection");
     if (!piece)
         return 0;
-    static auto synth = std::make_unique<zimora::synth::Synthesizer>();
+    static const std::unique_ptr<zimora::MusicSynth> synth =
+        std::move(zimora::MusicSynth::Open(zimora::MusicSynth::kFallbackFont).value());
     zimora::MusicSequencer sequencer(*synth);
     const long length = piece->length;
     sequencer.Load(std::move(piece.value()));

@@ -67,9 +67,18 @@ void MusicMenu::ReportProblem(const std::string& problem) {
         report_(problem);
 }
 
-void MusicMenu::CallMusic(bool startPlaying) {
+void MusicMenu::SetSoundFont(const std::string& path) {
+    player_->SetSoundFont(path);
+}
+
+void MusicMenu::OpenPlayer() {
     if (Status opened = player_->Open(); !opened)
         ReportProblem(opened.error());
+    ReportProblem(player_->TakeSoundFontProblem());
+}
+
+void MusicMenu::CallMusic(bool startPlaying) {
+    OpenPlayer();
     LoadMidiClick(midiNumber_);
     if (!startPlaying)
         player_->PauseOrResume();
@@ -86,6 +95,7 @@ void MusicMenu::LoadMidiClick(int number) {
     if (!playMusic_ || !FileExists(path))
         return;
     Status played = player_->Open(path);
+    ReportProblem(player_->TakeSoundFontProblem());
     if (played)
         played = player_->Play();
     if (!played)
@@ -95,8 +105,7 @@ void MusicMenu::LoadMidiClick(int number) {
 void MusicMenu::PlayMusicClick(bool on) {
     playMusic_ = on;
     if (on) {
-        if (Status opened = player_->Open(); !opened)
-            ReportProblem(opened.error());
+        OpenPlayer();
         LoadMidiClick(midiNumber_);
     } else {
         player_->Stop();

@@ -49,6 +49,8 @@ class MusicMenu : public QObject {
     }
     // Tells `problem` unless it is the one told last.
     void ReportProblem(const std::string& problem);
+    // The sound font the music plays with; empty for the system's General MIDI font.
+    void SetSoundFont(const std::string& path);
     void SetPlayMusic(bool on) { playMusic_ = on; }
     void SetRandomMusic(bool on) { randomMusic_ = on; }
 
@@ -80,6 +82,8 @@ class MusicMenu : public QObject {
     QAction* Item(int number) const;
 
   private:
+    // Readies the player, telling why it cannot play, or why it plays with another font.
+    void OpenPlayer();
     void OutputIsBack();
     void PieceEnded();
     void PlayRandomPiece();

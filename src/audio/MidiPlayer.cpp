@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 
 #include "audio/AudioOutput.h"
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
-#include "audio/Synthesizer.h"
+#include "audio/MusicSynth.h"
 #include "platform/Files.h"
 
 namespace zimora {
 namespace {
 
-static_assert(synth::Synthesizer::kSampleRate == AudioOutput::kSampleRate &&
-              AudioOutput::kChannels == 2);
+static_assert(MusicSynth::kSampleRate == AudioOutput::kSampleRate && AudioOutput::kChannels == 2);
 
 // Starting, pausing and cutting off the music ramp over 10 ms, so that none of them clicks.
 constexpr float kRampStep = 1.0f / (0.010f * AudioOutput::kSampleRate);
@@ -45,12 +45,14 @@ struct MidiPlayer::Engine {
     AudioOutput& output;
     std::function<void()> onComplete;
     bool hooked = false;
+    std::string soundFont;
+    std::string soundFontProblem;
 
     // Shared with the audio thread: the synthesiser, the sequencer and the ramp are guarded by
     // the mutex; the state, position and end flag are atomic so that queries need no lock.
     std::mutex mutex;
     std::condition_variable faded;
-    std::unique_ptr<synth::Synthesizer> synth;
+    std::unique_ptr<MusicSynth> synth;
     std::unique_ptr<MusicSequencer> sequencer;
     std::atomic<MusicState> state{MusicState::Closed};
     std::atomic<long> position{0};
@@ -172,14 +174,26 @@ Status MidiPlayer::Open() {
         return Status::Failure(e.output.Problem());
     if (e.synth != nullptr)
         return Success();
+    Result<std::unique_ptr<MusicSynth>> synth = MusicSynth::Open(e.soundFont);
+    if (!synth)
+        return Status::Failure(synth.error());
+    e.soundFontProblem = synth.value()->Notice();
     {
         std::lock_guard lock(e.mutex);
-        e.synth = std::make_unique<synth::Synthesizer>();
+        e.synth = std::move(synth.value());
         e.sequencer = std::make_unique<MusicSequencer>(*e.synth);
     }
     e.output.SetMusic(&Engine::Hook, &e);
     e.hooked = true;
     return Success();
+}
+
+void MidiPlayer::SetSoundFont(const std::string& path) {
+    engine_->soundFont = path;
+}
+
+std::string MidiPlayer::TakeSoundFontProblem() {
+    return std::exchange(engine_->soundFontProblem, std::string());
 }
 
 Status MidiPlayer::Open(const std::string& path) {

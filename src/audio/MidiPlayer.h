@@ -18,8 +18,8 @@ enum class MusicState {
     Ended,  // the piece has played to its end; Position() equals Length()
 };
 
-// The music player: one MIDI piece at a time, played by the program's own General MIDI
-// synthesiser and mixed into the audio output through the mixer's music hook.
+// The music player: one MIDI piece at a time, played by FluidSynth with a General MIDI sound
+// font (MusicSynth.h) and mixed into the audio output through the mixer's music hook.
 // It offers what the game asks of a media player: open, close, play, stop, pause-or-resume,
 // seek to the start, the start position, the length and the current position, and a
 // notification when a piece has played to its end.
@@ -39,9 +39,15 @@ class MidiPlayer {
     MidiPlayer(const MidiPlayer&) = delete;
     MidiPlayer& operator=(const MidiPlayer&) = delete;
 
+    // The sound font to play with, from the next Open that readies the synthesiser; empty for
+    // the system's General MIDI font.
+    void SetSoundFont(const std::string& path);
     // Readies the synthesiser on the output: the device without a piece. Cheap after the first
-    // time. Fails with the output's problem once its device has failed.
+    // time. Fails with the output's problem once its device has failed, and when FluidSynth or
+    // every sound font is missing.
     Status Open();
+    // Why the sound font set was not the one the synthesiser took, once; then empty.
+    std::string TakeSoundFontProblem();
     // Opens the MIDI file `path` (a piece open before is closed first), stopped at its start.
     // On failure the player holds no piece.
     Status Open(const std::string& path);

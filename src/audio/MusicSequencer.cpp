@@ -30,12 +30,14 @@ void MusicSequencer::Rewind() {
     finished_ = !Loaded();
     framesToEnd_ = Loaded() ? FramesOfWholePiece() : 0.0;
     SetTempo(kDefaultTempo);
+    if (Loaded())
+        SendDueEvents();
 }
 
 double MusicSequencer::TicksPerFrame(std::uint32_t microsecondsPerQuarter) const {
     // A tempo of 0 would stop time; the slowest the format can say is kept instead.
     const double quarter = std::max<std::uint32_t>(microsecondsPerQuarter, 1) * 1e-6;
-    return double(piece_.division) / (quarter * synth::Synthesizer::kSampleRate);
+    return double(piece_.division) / (quarter * MusicSynth::kSampleRate);
 }
 
 void MusicSequencer::SetTempo(std::uint32_t microsecondsPerQuarter) {
@@ -67,7 +69,7 @@ long MusicSequencer::MillisecondsToEnd() const {
         return 0;
     // A hostile file can last for millennia; a day is as good as that, and fits in any long.
     constexpr double kDay = 24.0 * 60 * 60 * 1000;
-    const double milliseconds = framesToEnd_ * 1000.0 / synth::Synthesizer::kSampleRate;
+    const double milliseconds = framesToEnd_ * 1000.0 / MusicSynth::kSampleRate;
     return long(std::clamp(milliseconds, 0.0, kDay));
 }
 

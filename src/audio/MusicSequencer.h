@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/MidiFile.h"
-#include "audio/Synthesizer.h"
+#include "audio/MusicSynth.h"
 
 namespace zimora {
 
@@ -10,13 +10,15 @@ namespace zimora {
 // tick it stops sending, and what still sounds rings out.
 class MusicSequencer {
   public:
-    explicit MusicSequencer(synth::Synthesizer& synth) : synth_(synth) {}
+    explicit MusicSequencer(MusicSynth& synth) : synth_(synth) {}
 
     // Takes `piece` and goes to its start.
     void Load(MidiSequence piece);
     // Drops the piece (and its memory).
     void Unload();
-    // Back to the start of the piece, with the synthesiser silent and reset.
+    // Back to the start of the piece, with the synthesiser silent and reset, and the events
+    // of the first tick sent: the instruments they choose are read from the sound font on the
+    // caller's thread rather than the audio thread's.
     void Rewind();
 
     // Renders `frames` stereo frames to `stereo`, advancing through the piece.
@@ -38,7 +40,7 @@ class MusicSequencer {
     // Sends every event due by now, and notes the end of the piece once it is reached.
     void SendDueEvents();
 
-    synth::Synthesizer& synth_;
+    MusicSynth& synth_;
     MidiSequence piece_;
     std::size_t next_ = 0;
     double tick_ = 0.0;

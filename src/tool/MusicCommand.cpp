@@ -2,7 +2,7 @@
 
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
-#include "audio/Synthesizer.h"
+#include "audio/MusicSynth.h"
 #include "platform/Files.h"
 #include "tool/CommandLine.h"
 
@@ -18,24 +18,24 @@
 namespace zimora {
 
 const char* const kMusicHelp =
-    "Usage: zimora-tool music PIECE.mid --out FILE.wav\n"
-    "Plays PIECE.mid on the game's synthesiser from its start to its end, writes the sound to\n"
-    "FILE.wav (16-bit stereo, 44100 Hz) and prints, one \"name value\" per line:\n"
+    "Usage: zimora-tool music PIECE.mid --out FILE.wav [--font FONT.sf2]\n"
+    "Plays PIECE.mid as the game plays it (FluidSynth with the system's General MIDI sound\n"
+    "font, or FONT.sf2, then the game's limiter) from its start to its end, writes the sound\n"
+    "to FILE.wav (16-bit stereo, 44100 Hz) and prints, one \"name value\" per line:\n"
     "  seconds          the length of the piece\n"
     "  peak_dbfs        the loudest sample, in dB below full scale\n"
     "  rms_dbfs         the average loudness\n"
     "  level_dbfs       the loudness of the 80th percentile of 100 ms windows\n"
     "  clipped          samples at full scale\n"
+    "  limited_db       how far the limiter turned the music down at most (0: never)\n"
     "  silent_end       seconds of silence (below -60 dBFS) before the end\n"
     "  longest_silence  the longest silence anywhere, in seconds\n"
-    "  voices_most      the most voices sounding at once (there are 48; beyond, notes are cut)\n"
+    "  voices_most      the most voices sounding at once (beyond the polyphony, notes are cut)\n"
     "  voices_left      voices still sounding 5 s after every note was let go at the end\n";
 
 namespace {
 
-using synth::Synthesizer;
-
-constexpr int kRate = Synthesizer::kSampleRate;
+constexpr int kRate = MusicSynth::kSampleRate;
 // Short blocks, so that the sound written ends within 1.5 ms of the piece's last tick.
 constexpr int kBlock = 64;
 // The longest piece rendered: the game's pieces last one to three minutes.
@@ -94,6 +94,7 @@ class Figures {
     }
 
     void CountVoices(int sounding) { voicesMost_ = std::max(voicesMost_, sounding); }
+    void NoteLimiter(float gain) { lowestGain_ = std::min(lowestGain_, double(gain)); }
 
     void Print(int voicesLeft) {
         std::sort(windows_.begin(), windows_.end());
@@ -104,6 +105,7 @@ class Figures {
         std::printf("rms_dbfs %.1f\n", Decibels(rms));
         std::printf("level_dbfs %.1f\n", Decibels(level));
         std::printf("clipped %ld\n", clipped_);
+        std::printf("limited_db %.1f\n", Decibels(lowestGain_));
         std::printf("silent_end %.2f\n", double(silentRun_) / kRate);
         std::printf("longest_silence %.2f\n", double(longestSilence_) / kRate);
         std::printf("voices_most %d\n", voicesMost_);
@@ -124,12 +126,13 @@ class Figures {
     long longestSilence_ = 0;
     long frames_ = 0;
     int voicesMost_ = 0;
+    double lowestGain_ = 1.0;
 };
 
 } // namespace
 
 int MusicCommand(const std::vector<std::string_view>& args) {
-    std::string in, out;
+    std::string in, out, font;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             std::cout << kMusicHelp;
@@ -139,6 +142,10 @@ int MusicCommand(const std::vector<std::string_view>& args) {
             if (i + 1 == args.size())
                 return Fail("--out needs a file name");
             out = args[++i];
+        } else if (args[i] == "--font") {
+            if (i + 1 == args.size())
+                return Fail("--font needs a sound font file");
+            font = args[++i];
         } else if (args[i].starts_with("-")) {
             return Fail("unknown option " + std::string(args[i]) + " for music");
         } else if (in.empty()) {
@@ -158,7 +165,12 @@ int MusicCommand(const std::vector<std::string_view>& args) {
     if (!piece)
         return Fail(in + " cannot be played: " + piece.error());
 
-    auto synth = std::make_unique<Synthesizer>();
+    Result<std::unique_ptr<MusicSynth>> opened = MusicSynth::Open(font);
+    if (!opened)
+        return Fail(opened.error());
+    MusicSynth* synth = opened.value().get();
+    if (!synth->Notice().empty())
+        return Fail(synth->Notice());
     MusicSequencer sequencer(*synth);
     sequencer.Load(std::move(piece.value()));
     Figures figures;
@@ -171,6 +183,7 @@ int MusicCommand(const std::vector<std::string_view>& args) {
         sequencer.Render(block.data(), kBlock);
         figures.Add(block.data(), kBlock);
         figures.CountVoices(synth->SoundingVoices());
+        figures.NoteLimiter(synth->LimiterGain());
         for (float s : block)
             samples.push_back(std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
     }

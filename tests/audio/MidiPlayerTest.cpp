@@ -5,6 +5,7 @@
 
 #include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
+#include "audio/MusicSynth.h"
 #include "audio/WaveEffects.h"
 
 namespace zimora::test {
@@ -40,6 +41,8 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
         AudioOutput output;
         ASSERT_TRUE(output.Open()) << output.Problem();
         MidiPlayer player(output);
+        player.SetSoundFont(MusicSynth::kFallbackFont);
+        player.SetSoundFont(MusicSynth::kFallbackFont);
         player.OnComplete([&] { notified.push_back(std::this_thread::get_id()); });
         const Status opened = player.Open(path);
         ASSERT_TRUE(opened) << opened.error();
@@ -88,6 +91,7 @@ TEST_F(Music, PauseAndStopHoldThePieceAndLetTheOutputSleep) {
     AudioOutput output;
     ASSERT_TRUE(output.Open()) << output.Problem();
     MidiPlayer player(output);
+    player.SetSoundFont(MusicSynth::kFallbackFont);
     ASSERT_TRUE(player.Open(path));
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
@@ -127,6 +131,7 @@ TEST_F(Music, AnEndedPieceRingsOutAndThenLetsTheOutputSleep) {
     AudioOutput output;
     ASSERT_TRUE(output.Open()) << output.Problem();
     MidiPlayer player(output);
+    player.SetSoundFont(MusicSynth::kFallbackFont);
     ASSERT_TRUE(player.Open(path));
     ASSERT_TRUE(player.Play());
     ASSERT_TRUE(WaitUntil([&] { return player.State() == MusicState::Ended; }));
@@ -152,6 +157,7 @@ TEST_F(Music, AFileThatIsNoPieceIsRefusedAndTheOldPieceClosed) {
     AudioOutput output;
     ASSERT_TRUE(output.Open()) << output.Problem();
     MidiPlayer player(output);
+    player.SetSoundFont(MusicSynth::kFallbackFont);
     ASSERT_TRUE(player.Open(good));
     ASSERT_TRUE(player.Play());
 
@@ -176,6 +182,7 @@ TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     AudioOutput output;
     WaveEffects effects(output);
     MidiPlayer player(output);
+    player.SetSoundFont(MusicSynth::kFallbackFont);
     bool notified = false;
     player.OnComplete([&] { notified = true; });
 
@@ -197,6 +204,25 @@ TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
     EXPECT_EQ(player.Length(), 0);
     EXPECT_FALSE(notified);
     effects.Play("done");
+}
+
+// A sound font that cannot be read is told once, when the synthesiser is readied, and the
+// piece plays with the default font.
+TEST_F(Music, AFontThatCannotBeReadIsToldOnceAndTheMusicPlays) {
+    const std::string path = WritePiece("short.mid", MidiBuilder::Scale(2, 240));
+    const std::string font = (dir_ / "gone.sf2").string();
+    AudioOutput output;
+    ASSERT_TRUE(output.Open()) << output.Problem();
+    MidiPlayer player(output);
+    player.SetSoundFont(font);
+    ASSERT_TRUE(player.Open(path));
+    EXPECT_EQ(player.TakeSoundFontProblem().rfind("The sound font \"" + font + "\"", 0), 0u);
+    EXPECT_EQ(player.TakeSoundFontProblem(), "");
+    ASSERT_TRUE(player.Open(path));
+    EXPECT_EQ(player.TakeSoundFontProblem(), "");
+    ASSERT_TRUE(player.Play());
+    EXPECT_TRUE(WaitUntil([&] { return player.State() == MusicState::Ended; }));
+    EXPECT_GT(Rms(ReadOutput()), 100.0);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(ReadMidiSequence, MergesTheTracksInTimeOrderAndKeepsTempoChanges) {
 TEST(MusicSequencer, PlaysEventsOnTimeUnderTempoChanges) {
     const Bytes conductor = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,        // 0: 500,000 us
                              0x83, 0x60, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40}; // 480: 1 s
-    const Bytes notes = {0x00, 0xC0, 0x49, 0x00, 0xB0, 0x5B, 0x00,            // flute, no reverb
+    const Bytes notes = {0x00, 0xC0, 0x00, 0x00, 0xB0, 0x5B, 0x00,            // piano, no reverb
                          0x87, 0x40, 0x90, 0x45, 0x64,                        // 960: A4
                          0x83, 0x60, 0x80, 0x45, 0x40};                       // 1440: off
     SynthBench bench;
@@ -85,7 +85,10 @@ TEST(MusicSequencer, PlaysEventsOnTimeUnderTempoChanges) {
     sequencer.Rewind();
     EXPECT_EQ(sequencer.Position(), 0);
     EXPECT_FALSE(sequencer.Finished());
+    const std::vector<float> after = bench.Render(0.01);
     EXPECT_EQ(bench.Synth().SoundingVoices(), 0);
+    EXPECT_LT(SynthBench::Rms(after), 1.0 / 32768)
+        << "rewound at once, the note still sounding cut";
 }
 
 // Whatever the file, a piece is refused with a reason or played with finite samples below
@@ -119,6 +122,7 @@ TEST(MusicSequencer, DamagedAndHostileFilesAreRefusedOrPlayedSafely) {
                              .Bytes());
 
     int played = 0;
+    SynthBench bench;
     for (const Bytes& input : inputs) {
         Result<MidiSequence> sequence = ReadMidiSequence(input);
         if (!sequence) {
@@ -126,7 +130,6 @@ TEST(MusicSequencer, DamagedAndHostileFilesAreRefusedOrPlayedSafely) {
             continue;
         }
         ++played;
-        SynthBench bench;
         MusicSequencer sequencer(bench.Synth());
         const long length = sequence->length;
         sequencer.Load(std::move(sequence.value()));

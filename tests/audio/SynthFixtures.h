@@ -3,21 +3,28 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numbers>
 #include <vector>
 
-#include "audio/Synthesizer.h"
+#include <gtest/gtest.h>
+
+#include "audio/MusicSynth.h"
 
 namespace zimora::test {
 
-// The synthesiser on the heap, as the player holds it, with helpers to play and measure it.
+// The music's synthesiser with the font the game's packages install, as the player holds it,
+// with helpers to play and measure it.
 class SynthBench {
   public:
-    static constexpr int kRate = synth::Synthesizer::kSampleRate;
+    static constexpr int kRate = MusicSynth::kSampleRate;
 
-    SynthBench() : synth_(std::make_unique<synth::Synthesizer>()) {}
+    SynthBench() {
+        Result<std::unique_ptr<MusicSynth>> opened = MusicSynth::Open(MusicSynth::kFallbackFont);
+        EXPECT_TRUE(opened) << opened.error();
+        if (opened)
+            synth_ = std::move(opened.value());
+    }
 
-    synth::Synthesizer& Synth() { return *synth_; }
+    MusicSynth& Synth() { return *synth_; }
 
     void Send(int status, int data1, int data2 = 0) {
         synth_->Send(std::uint8_t(status), std::uint8_t(data1), std::uint8_t(data2));
@@ -30,14 +37,6 @@ class SynthBench {
         return sound;
     }
 
-    // The left channel of `stereo`.
-    static std::vector<float> Left(const std::vector<float>& stereo) {
-        std::vector<float> left(stereo.size() / 2);
-        for (std::size_t i = 0; i < left.size(); ++i)
-            left[i] = stereo[2 * i];
-        return left;
-    }
-
     static double Rms(const std::vector<float>& samples) {
         double sum = 0.0;
         for (float s : samples)
@@ -45,20 +44,8 @@ class SynthBench {
         return samples.empty() ? 0.0 : std::sqrt(sum / double(samples.size()));
     }
 
-    // The strength of `hertz` in `samples` (Goertzel's single-frequency DFT).
-    static double Strength(const std::vector<float>& samples, double hertz) {
-        const double coefficient = 2.0 * std::cos(2.0 * std::numbers::pi * hertz / kRate);
-        double s1 = 0.0, s2 = 0.0;
-        for (float x : samples) {
-            const double s0 = x + coefficient * s1 - s2;
-            s2 = s1;
-            s1 = s0;
-        }
-        return s1 * s1 + s2 * s2 - coefficient * s1 * s2;
-    }
-
   private:
-    std::unique_ptr<synth::Synthesizer> synth_;
+    std::unique_ptr<MusicSynth> synth_;
 };
 
 } // namespace zimora::test
