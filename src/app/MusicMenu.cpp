@@ -71,14 +71,9 @@ void MusicMenu::SetSoundFont(const std::string& path) {
     player_->SetSoundFont(path);
 }
 
-void MusicMenu::OpenPlayer() {
+void MusicMenu::CallMusic(bool startPlaying) {
     if (Status opened = player_->Open(); !opened)
         ReportProblem(opened.error());
-    ReportProblem(player_->TakeSoundFontProblem());
-}
-
-void MusicMenu::CallMusic(bool startPlaying) {
-    OpenPlayer();
     LoadMidiClick(midiNumber_);
     if (!startPlaying)
         player_->PauseOrResume();
@@ -95,7 +90,6 @@ void MusicMenu::LoadMidiClick(int number) {
     if (!playMusic_ || !FileExists(path))
         return;
     Status played = player_->Open(path);
-    ReportProblem(player_->TakeSoundFontProblem());
     if (played)
         played = player_->Play();
     if (!played)
@@ -105,7 +99,8 @@ void MusicMenu::LoadMidiClick(int number) {
 void MusicMenu::PlayMusicClick(bool on) {
     playMusic_ = on;
     if (on) {
-        OpenPlayer();
+        if (Status opened = player_->Open(); !opened)
+            ReportProblem(opened.error());
         LoadMidiClick(midiNumber_);
     } else {
         player_->Stop();
@@ -151,6 +146,7 @@ void MusicMenu::MusicStep() {
     if (playMusic_ && output_.Failed())
         (void)player_->Open();
     TellOutputProblem();
+    ReportProblem(player_->TakeProblem());
     player_->Poll();
     if (player_->State() == MusicState::Ended)
         PieceEnded();

@@ -67,7 +67,8 @@ class MusicMenu : public QObject {
     void SetMusicClick();
     // The timer's check: a piece that has played to its end starts again, or a random one
     // follows; a sound device that could not be opened or has broken down is told, and with
-    // music on tried again now and then.
+    // music on tried again now and then; so is a synthesiser or sound font found missing, or
+    // a font that could not be read, once the player has looked for it.
     void MusicStep();
     // Tells, once, why the sound output plays nothing, if it has failed. The device opens on
     // the audio thread, so its failure is found by looking, not returned to whoever opened it.
@@ -82,8 +83,6 @@ class MusicMenu : public QObject {
     QAction* Item(int number) const;
 
   private:
-    // Readies the player, telling why it cannot play, or why it plays with another font.
-    void OpenPlayer();
     void OutputIsBack();
     void PieceEnded();
     void PlayRandomPiece();

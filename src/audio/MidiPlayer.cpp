@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "audio/AudioOutput.h"
@@ -46,21 +48,29 @@ struct MidiPlayer::Engine {
     std::function<void()> onComplete;
     bool hooked = false;
     std::string soundFont;
-    std::string soundFontProblem;
 
-    // Shared with the audio thread: the synthesiser, the sequencer and the ramp are guarded by
-    // the mutex; the state, position and end flag are atomic so that queries need no lock.
+    // Shared with the audio thread and the thread that readies the synthesiser: the
+    // synthesiser, the sequencer, a piece waiting for them, the problems and the ramp are
+    // guarded by the mutex; the state, length, position and end flag are atomic so that queries
+    // need no lock.
     std::mutex mutex;
     std::condition_variable faded;
     std::unique_ptr<MusicSynth> synth;
     std::unique_ptr<MusicSequencer> sequencer;
+    std::optional<MidiSequence> waiting;
+    std::string failure; // why the synthesiser could not be readied; it is not tried again
+    std::string problem; // what the player has still to be told
     std::atomic<MusicState> state{MusicState::Closed};
+    std::atomic<long> length{0};
     std::atomic<long> position{0};
     std::atomic<long> millisecondsToEnd{0};
     std::atomic<bool> completed{false};
     float gain = 0.0f;
     bool silent = true;
     std::array<float, 2 * kRenderFrames> scratch{};
+    // Readies the synthesiser: loading FluidSynth and reading the sound font take up to a
+    // second or two, which the window does not wait for. Last, so that it is joined first.
+    std::jthread readying;
 
     static bool Hook(void* self, std::int16_t* out, int frames) {
         return static_cast<Engine*>(self)->Render(out, frames);
@@ -144,16 +154,44 @@ struct MidiPlayer::Engine {
         faded.wait_for(lock, kFadeWait, [this] { return silent; });
     }
 
+    // On the readying thread: FluidSynth with the font, then the piece opened meanwhile, if any.
+    void Ready(const std::string& font) {
+        Result<std::unique_ptr<MusicSynth>> made = MusicSynth::Open(font);
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex);
+            if (!made) {
+                failure = problem = made.error();
+                return;
+            }
+            problem = made.value()->Notice();
+            synth = std::move(made.value());
+            sequencer = std::make_unique<MusicSequencer>(*synth);
+            if (waiting) {
+                sequencer->Load(std::move(*waiting));
+                waiting.reset();
+                millisecondsToEnd = sequencer->MillisecondsToEnd();
+            }
+            wake = Sounding(state);
+        }
+        if (wake)
+            output.WakeMusic();
+    }
+
     void Rewind() {
-        sequencer->Rewind();
+        if (sequencer != nullptr) {
+            sequencer->Rewind();
+            millisecondsToEnd = sequencer->MillisecondsToEnd();
+        }
         position = 0;
-        millisecondsToEnd = sequencer->MillisecondsToEnd();
         completed = false;
     }
 
     void ClosePiece() {
         if (sequencer != nullptr)
             sequencer->Unload();
+        waiting.reset();
+        length = 0;
         position = 0;
         completed = false;
         state = MusicState::Closed;
@@ -163,6 +201,8 @@ struct MidiPlayer::Engine {
 MidiPlayer::MidiPlayer(AudioOutput& output) : engine_(std::make_unique<Engine>(output)) {}
 
 MidiPlayer::~MidiPlayer() {
+    if (engine_->readying.joinable())
+        engine_->readying.join();
     if (engine_->hooked)
         engine_->output.SetMusic(nullptr, nullptr);
 }
@@ -172,19 +212,14 @@ Status MidiPlayer::Open() {
     // Also asked when the synthesizer is ready: a device that has failed since plays nothing.
     if (!e.output.Open())
         return Status::Failure(e.output.Problem());
-    if (e.synth != nullptr)
-        return Success();
-    Result<std::unique_ptr<MusicSynth>> synth = MusicSynth::Open(e.soundFont);
-    if (!synth)
-        return Status::Failure(synth.error());
-    e.soundFontProblem = synth.value()->Notice();
-    {
+    if (e.hooked) {
         std::lock_guard lock(e.mutex);
-        e.synth = std::move(synth.value());
-        e.sequencer = std::make_unique<MusicSequencer>(*e.synth);
+        return e.failure.empty() ? Success() : Status::Failure(e.failure);
     }
+    // The music stays silent until the synthesiser is ready; Render asks for nothing meanwhile.
     e.output.SetMusic(&Engine::Hook, &e);
     e.hooked = true;
+    e.readying = std::jthread([&e, font = e.soundFont] { e.Ready(font); });
     return Success();
 }
 
@@ -192,8 +227,9 @@ void MidiPlayer::SetSoundFont(const std::string& path) {
     engine_->soundFont = path;
 }
 
-std::string MidiPlayer::TakeSoundFontProblem() {
-    return std::exchange(engine_->soundFontProblem, std::string());
+std::string MidiPlayer::TakeProblem() {
+    std::lock_guard lock(engine_->mutex);
+    return std::exchange(engine_->problem, std::string());
 }
 
 Status MidiPlayer::Open(const std::string& path) {
@@ -215,9 +251,16 @@ Status MidiPlayer::Open(const std::string& path) {
         return ready;
 
     std::lock_guard lock(e.mutex);
-    e.sequencer->Load(std::move(piece.value()));
+    e.length = piece->length;
+    if (e.sequencer != nullptr) {
+        e.sequencer->Load(std::move(piece.value()));
+        e.millisecondsToEnd = e.sequencer->MillisecondsToEnd();
+    } else {
+        // Until the synthesiser is ready the game's timer keeps its usual pace.
+        e.waiting = std::move(piece.value());
+        e.millisecondsToEnd = 0;
+    }
     e.position = 0;
-    e.millisecondsToEnd = e.sequencer->MillisecondsToEnd();
     e.completed = false;
     e.state = MusicState::Stopped;
     return Success();
@@ -285,7 +328,7 @@ void MidiPlayer::SeekToStart() {
 }
 
 long MidiPlayer::Length() const {
-    return IsOpen() ? engine_->sequencer->Length() : 0;
+    return engine_->length;
 }
 
 long MidiPlayer::Position() const {

@@ -28,10 +28,12 @@ enum class MusicState {
 // UI's). The audio thread only renders and marks the end of a piece; the notification is
 // delivered by Poll, on the caller's thread, never on the audio thread.
 //
-// Nothing here throws or waits for long, and nothing on the audio thread allocates: the piece
-// is read into one list of events when it is opened. Opening fails with a readable message
-// when there is no sound device or a file that is not a playable piece; every other call on a
-// player with nothing open does nothing, so a per-tick check never raises an error.
+// Nothing here throws or waits for long. The piece is read into one list of events when it is
+// opened, and the instruments it chooses at its start are read from the sound font then, on
+// the caller's thread; only an instrument that a piece changes to later is read on the audio
+// thread. Opening fails with a readable message when there is no sound device, no FluidSynth
+// or sound font, or a file that is not a playable piece; every other call on a player with
+// nothing open does nothing, so a per-tick check never raises an error.
 class MidiPlayer {
   public:
     explicit MidiPlayer(AudioOutput& output);
@@ -42,12 +44,14 @@ class MidiPlayer {
     // The sound font to play with, from the next Open that readies the synthesiser; empty for
     // the system's General MIDI font.
     void SetSoundFont(const std::string& path);
-    // Readies the synthesiser on the output: the device without a piece. Cheap after the first
-    // time. Fails with the output's problem once its device has failed, and when FluidSynth or
-    // every sound font is missing.
+    // Readies the synthesiser on the output: the device without a piece. FluidSynth and the
+    // sound font are loaded on a thread of their own, and a piece played meanwhile starts once
+    // they are. Cheap after the first time. Fails with the output's problem once its device has
+    // failed, and once FluidSynth or every sound font has been found missing.
     Status Open();
-    // Why the sound font set was not the one the synthesiser took, once; then empty.
-    std::string TakeSoundFontProblem();
+    // What the player should be told and has not been, once: FluidSynth or every sound font
+    // missing, or the font set not being the one playing. Empty otherwise.
+    std::string TakeProblem();
     // Opens the MIDI file `path` (a piece open before is closed first), stopped at its start.
     // On failure the player holds no piece.
     Status Open(const std::string& path);
@@ -68,8 +72,9 @@ class MidiPlayer {
     // Ticks from the start to the end of the open piece; 0 with none open.
     long Length() const;
     long Position() const;
-    // While a piece plays, how long until it ends; -1 in any other state. The game's timer
-    // steps then, to follow the piece at once.
+    // While a piece plays, how long until it ends (0 while the synthesiser is still being
+    // readied); -1 in any other state. The game's timer steps then, to follow the piece at
+    // once.
     long MillisecondsToEnd() const;
     MusicState State() const;
     bool IsOpen() const { return State() != MusicState::Closed; }

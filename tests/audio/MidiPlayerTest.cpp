@@ -53,6 +53,8 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
         EXPECT_EQ(player.MillisecondsToEnd(), -1) << "stopped";
 
         ASSERT_TRUE(player.Play());
+        EXPECT_LE(player.MillisecondsToEnd(), 500) << "0 while the synthesiser is readied";
+        ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
         EXPECT_GT(player.MillisecondsToEnd(), 0);
         EXPECT_LE(player.MillisecondsToEnd(), 500);
         ASSERT_TRUE(WaitUntil([&] {
@@ -207,7 +209,7 @@ TEST_F(Music, NoDeviceFailsOnOpeningAndNowhereElse) {
 }
 
 // A sound font that cannot be read is told once, when the synthesiser is readied, and the
-// piece plays with the default font.
+// piece played meanwhile plays with the default font.
 TEST_F(Music, AFontThatCannotBeReadIsToldOnceAndTheMusicPlays) {
     const std::string path = WritePiece("short.mid", MidiBuilder::Scale(2, 240));
     const std::string font = (dir_ / "gone.sf2").string();
@@ -216,11 +218,11 @@ TEST_F(Music, AFontThatCannotBeReadIsToldOnceAndTheMusicPlays) {
     MidiPlayer player(output);
     player.SetSoundFont(font);
     ASSERT_TRUE(player.Open(path));
-    EXPECT_EQ(player.TakeSoundFontProblem().rfind("The sound font \"" + font + "\"", 0), 0u);
-    EXPECT_EQ(player.TakeSoundFontProblem(), "");
-    ASSERT_TRUE(player.Open(path));
-    EXPECT_EQ(player.TakeSoundFontProblem(), "");
-    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(player.Play()) << "while the synthesiser is readied";
+    std::string problem;
+    ASSERT_TRUE(WaitUntil([&] { return !(problem = player.TakeProblem()).empty(); }));
+    EXPECT_EQ(problem.rfind("The sound font \"" + font + "\" cannot be read", 0), 0u) << problem;
+    EXPECT_EQ(player.TakeProblem(), "");
     EXPECT_TRUE(WaitUntil([&] { return player.State() == MusicState::Ended; }));
     EXPECT_GT(Rms(ReadOutput()), 100.0);
 }
