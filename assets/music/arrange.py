@@ -17,6 +17,7 @@ piece, so the files are the same on every run.
 import math
 import random
 import re
+import statistics
 
 from smf import PPQ, Track, seconds, tempo_event, time_signature_event, write_file
 
@@ -41,21 +42,24 @@ PROGRAM = {
     "new_age_pad": 88, "warm_pad": 89, "halo_pad": 94, "sitar": 104,
     "shamisen": 106, "koto": 107, "kalimba": 108, "fiddle": 110, "taiko": 116,
 }
-# How loud each program sounds in the game's synthesiser, in dB: the 80th
-# percentile of 100 ms windows while it plays a phrase at velocity 90 and
-# channel volume 100, as measure_levels.py prints it. Instruments are trimmed
-# towards LEVEL_REFERENCE so that a piece's volumes mean the same for all.
+# How loud each program sounds as the game plays it (FluidSynth with TimGM6mb,
+# the General MIDI font the game installs), in dB: the 80th percentile of
+# 100 ms windows while it plays a phrase at velocity 90 and channel volume
+# 100, as measure_levels.py prints it. The font's instruments differ by more
+# than 25 dB on this measure (its strings loud, its xylophone faint), so each
+# is trimmed towards the middle of the table, LEVEL_REFERENCE, and a piece's
+# volumes mean the same for all.
 LEVEL = {
-    "piano": -29.0, "celesta": -29.1, "music_box": -29.0, "vibraphone": -28.9, "marimba": -29.3,
-    "xylophone": -29.0, "tubular_bells": -28.5, "violin": -29.3, "cello": -29.1,
-    "pizzicato": -29.1, "harp": -29.0, "timpani": -29.1, "strings": -27.9,
-    "slow_strings": -29.1, "choir": -28.6, "acoustic_bass": -29.0, "finger_bass": -29.0,
-    "fretless_bass": -28.9, "flute": -29.3, "recorder": -29.0, "pan_flute": -29.1,
-    "shakuhachi": -29.2, "ocarina": -29.1, "new_age_pad": -29.4, "warm_pad": -29.5,
-    "halo_pad": -29.4, "sitar": -29.2, "shamisen": -29.2, "koto": -28.9, "kalimba": -28.9,
-    "fiddle": -29.3, "taiko": -28.4,
+    "piano": -26.6, "celesta": -26.3, "music_box": -22.3, "vibraphone": -18.7, "marimba": -28.2,
+    "xylophone": -38.7, "tubular_bells": -19.2, "violin": -20.3, "cello": -18.4,
+    "pizzicato": -29.0, "harp": -17.1, "timpani": -22.2, "strings": -10.4,
+    "slow_strings": -23.3, "choir": -22.4, "acoustic_bass": -21.1, "finger_bass": -21.8,
+    "fretless_bass": -21.5, "flute": -20.8, "recorder": -19.8, "pan_flute": -22.4,
+    "shakuhachi": -20.3, "ocarina": -17.1, "new_age_pad": -17.1, "warm_pad": -24.2,
+    "halo_pad": -23.8, "sitar": -26.6, "shamisen": -27.2, "koto": -24.7, "kalimba": -24.5,
+    "fiddle": -21.3, "taiko": -19.9,
 }
-LEVEL_REFERENCE = -29.0
+LEVEL_REFERENCE = statistics.median(LEVEL.values())
 DRUM = {
     "kick": 36, "low_tom": 45, "floor_tom": 41, "mid_tom": 47, "ride_bell": 53,
     "chinese_cymbal": 52, "crash": 49, "tambourine": 54, "low_conga": 64,

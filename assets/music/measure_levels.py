@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Measures how loud each General MIDI program of arrange.PROGRAM sounds in
-the game's synthesiser, and prints the LEVEL table for arrange.py.
+"""Measures how loud each General MIDI program of arrange.PROGRAM sounds as
+the game plays it, through FluidSynth with TimGM6mb (the font the game
+installs), and prints the LEVEL table for arrange.py.
 
     /usr/bin/python3 assets/music/measure_levels.py build/bin/zimora-tool [FOLDER]
 
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from arrange import PROGRAM  # noqa: E402
 from smf import PPQ, Track, tempo_event, write_file  # noqa: E402
 
+FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 # The lowest note of the phrase for the instruments that do not play around
 # middle C.
 REGISTER = {
@@ -48,7 +50,8 @@ def phrase_file(path, name):
 def level(tool, name, folder):
     midi = os.path.join(folder, name + ".mid")
     phrase_file(midi, name)
-    output = subprocess.run([tool, "music", midi, "--out", os.path.join(folder, name + ".wav")],
+    output = subprocess.run([tool, "music", midi, "--out", os.path.join(folder, name + ".wav"),
+                             "--font", FONT],
                             check=True, capture_output=True, text=True).stdout
     figures = dict(line.split() for line in output.splitlines())
     return float(figures["level_dbfs"])
