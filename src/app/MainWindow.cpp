@@ -270,6 +270,7 @@ Status MainWindow::LoadFiles() {
         return Status::Failure("Zimora cannot start: there is no music file (*.mid) in " +
                                files_.dataDir + "Musics/.");
     music_->SetStoredMidiNumber(game_.State().Options.MidiNumber);
+    music_->SetSoundFont(game_.State().Options.SoundFont);
 
     if (!game_.LoadLayoutList(files_.dataDir, files_.userLayoutsDir))
         return Status::Failure("Zimora cannot start: there is no layout file (*.lay or *.shp) in " +

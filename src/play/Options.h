@@ -70,6 +70,8 @@ struct GameOptions {
     std::int32_t PreviousRes = 0;    // the screen width at the last close
     std::int32_t Zoom = kZoomNormal; // the pictures' size in percent, or kZoomFitScreen
     bool WatchWinnable = true;       // tell in the status line when the game can no longer be won
+    // The .sf2 or .sf3 file the music plays with; empty for the system's General MIDI font.
+    std::string SoundFont;
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
@@ -108,10 +110,10 @@ constexpr OptionKey Text(const char* key, std::string GameOptions::*field) {
 // The keys of Zimora.ini in the order in which they are read and written. The defaults are
 // those of a default-constructed GameOptions. Keys added after the first 42 come last, so that
 // older files read as before.
-inline constexpr std::array<OptionKey, 44> kOptionTable = [] {
+inline constexpr std::array<OptionKey, 45> kOptionTable = [] {
     using namespace option_table;
     using O = GameOptions;
-    return std::array<OptionKey, 44>{{
+    return std::array<OptionKey, 45>{{
         Number("Highlight", &O::Highlight),
         Flag("Invert", &O::Invert, "Invert", "&Invert selection"),
         Flag("ShowMoves", &O::ShowMovesLeft, "ShowMovesLeft", "Show &Moves Left", "Ctrl+M"),
@@ -163,6 +165,7 @@ inline constexpr std::array<OptionKey, 44> kOptionTable = [] {
         Number("Zoom", &O::Zoom),
         Flag("WatchWinnable", &O::WatchWinnable, "WatchWinnable",
              "Tell me when the game can no longer be won"),
+        Text("SoundFont", &O::SoundFont),
     }};
 }();
 

@@ -321,7 +321,8 @@ TEST_F(GameWindowTest, CloseWritesEveryKeyInOrderAndTheScores) {
                                   "HPos",
                                   "PreviousRes",
                                   "Zoom",
-                                  "WatchWinnable"};
+                                  "WatchWinnable",
+                                  "SoundFont"};
     EXPECT_EQ(keys, expected);
     const QString written = installation_.Read("Zimora.ini");
     EXPECT_TRUE(written.contains("XPos=12\r\nYPos=34\r\n"));
