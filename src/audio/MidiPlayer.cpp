@@ -256,9 +256,9 @@ Status MidiPlayer::Open(const std::string& path) {
         e.sequencer->Load(std::move(piece.value()));
         e.millisecondsToEnd = e.sequencer->MillisecondsToEnd();
     } else {
-        // Until the synthesiser is ready the game's timer keeps its usual pace.
+        // Told from the piece while the synthesiser is readied: it will start late by that.
+        e.millisecondsToEnd = MusicSequencer::MillisecondsOf(*piece);
         e.waiting = std::move(piece.value());
-        e.millisecondsToEnd = 0;
     }
     e.position = 0;
     e.completed = false;

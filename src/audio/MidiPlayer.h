@@ -72,9 +72,9 @@ class MidiPlayer {
     // Ticks from the start to the end of the open piece; 0 with none open.
     long Length() const;
     long Position() const;
-    // While a piece plays, how long until it ends (0 while the synthesiser is still being
-    // readied); -1 in any other state. The game's timer steps then, to follow the piece at
-    // once.
+    // While a piece plays, how long until it ends (while the synthesiser is still being
+    // readied, the piece's whole length); -1 in any other state. The game's timer steps then,
+    // to follow the piece at once.
     long MillisecondsToEnd() const;
     MusicState State() const;
     bool IsOpen() const { return State() != MusicState::Closed; }

@@ -10,7 +10,40 @@ namespace {
 // A piece without a tempo event plays at 120 beats a minute, as the file format says.
 constexpr std::uint32_t kDefaultTempo = 500'000;
 
+double TicksPerFrame(int division, std::uint32_t microsecondsPerQuarter) {
+    // A tempo of 0 would stop time; the slowest the format can say is kept instead.
+    const double quarter = std::max<std::uint32_t>(microsecondsPerQuarter, 1) * 1e-6;
+    return double(division) / (quarter * MusicSynth::kSampleRate);
+}
+
+// The frames the whole of `piece` takes under its tempo map.
+double FramesOf(const MidiSequence& piece) {
+    const double length = double(piece.length);
+    double frames = 0.0;
+    double ticksPerFrame = TicksPerFrame(piece.division, kDefaultTempo);
+    double tick = 0.0;
+    for (const TimedEvent& event : piece.events) {
+        const double at = double(event.tick);
+        if (event.status != TimedEvent::kTempoChange || at >= length)
+            continue;
+        frames += (at - tick) / ticksPerFrame;
+        tick = at;
+        ticksPerFrame = TicksPerFrame(piece.division, event.Tempo());
+    }
+    return frames + (length - tick) / ticksPerFrame;
+}
+
+long Milliseconds(double frames) {
+    // A hostile file can last for millennia; a day is as good as that, and fits in any long.
+    constexpr double kDay = 24.0 * 60 * 60 * 1000;
+    return long(std::clamp(frames * 1000.0 / MusicSynth::kSampleRate, 0.0, kDay));
+}
+
 } // namespace
+
+long MusicSequencer::MillisecondsOf(const MidiSequence& piece) {
+    return Milliseconds(FramesOf(piece));
+}
 
 void MusicSequencer::Load(MidiSequence piece) {
     piece_ = std::move(piece);
@@ -28,36 +61,14 @@ void MusicSequencer::Rewind() {
     next_ = 0;
     tick_ = 0.0;
     finished_ = !Loaded();
-    framesToEnd_ = Loaded() ? FramesOfWholePiece() : 0.0;
+    framesToEnd_ = Loaded() ? FramesOf(piece_) : 0.0;
     SetTempo(kDefaultTempo);
     if (Loaded())
         SendDueEvents();
 }
 
-double MusicSequencer::TicksPerFrame(std::uint32_t microsecondsPerQuarter) const {
-    // A tempo of 0 would stop time; the slowest the format can say is kept instead.
-    const double quarter = std::max<std::uint32_t>(microsecondsPerQuarter, 1) * 1e-6;
-    return double(piece_.division) / (quarter * MusicSynth::kSampleRate);
-}
-
 void MusicSequencer::SetTempo(std::uint32_t microsecondsPerQuarter) {
-    ticksPerFrame_ = TicksPerFrame(microsecondsPerQuarter);
-}
-
-double MusicSequencer::FramesOfWholePiece() const {
-    const double length = double(piece_.length);
-    double frames = 0.0;
-    double ticksPerFrame = TicksPerFrame(kDefaultTempo);
-    double tick = 0.0;
-    for (const TimedEvent& event : piece_.events) {
-        const double at = double(event.tick);
-        if (event.status != TimedEvent::kTempoChange || at >= length)
-            continue;
-        frames += (at - tick) / ticksPerFrame;
-        tick = at;
-        ticksPerFrame = TicksPerFrame(event.Tempo());
-    }
-    return frames + (length - tick) / ticksPerFrame;
+    ticksPerFrame_ = TicksPerFrame(piece_.division, microsecondsPerQuarter);
 }
 
 long MusicSequencer::Position() const {
@@ -65,12 +76,7 @@ long MusicSequencer::Position() const {
 }
 
 long MusicSequencer::MillisecondsToEnd() const {
-    if (finished_)
-        return 0;
-    // A hostile file can last for millennia; a day is as good as that, and fits in any long.
-    constexpr double kDay = 24.0 * 60 * 60 * 1000;
-    const double milliseconds = framesToEnd_ * 1000.0 / MusicSynth::kSampleRate;
-    return long(std::clamp(milliseconds, 0.0, kDay));
+    return finished_ ? 0 : Milliseconds(framesToEnd_);
 }
 
 void MusicSequencer::SendDueEvents() {

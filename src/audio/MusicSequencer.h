@@ -32,11 +32,11 @@ class MusicSequencer {
     // How long until the piece's last tick, under its tempo map; 0 once finished.
     long MillisecondsToEnd() const;
 
+    // How long `piece` plays from its start under its tempo map, at most a day.
+    static long MillisecondsOf(const MidiSequence& piece);
+
   private:
-    double TicksPerFrame(std::uint32_t microsecondsPerQuarter) const;
     void SetTempo(std::uint32_t microsecondsPerQuarter);
-    // The frames the whole piece takes under its tempo map.
-    double FramesOfWholePiece() const;
     // Sends every event due by now, and notes the end of the piece once it is reached.
     void SendDueEvents();
 

@@ -53,8 +53,6 @@ TEST_F(Music, APieceSoundsAndItsEndIsNotifiedOnThePollingThread) {
         EXPECT_EQ(player.MillisecondsToEnd(), -1) << "stopped";
 
         ASSERT_TRUE(player.Play());
-        EXPECT_LE(player.MillisecondsToEnd(), 500) << "0 while the synthesiser is readied";
-        ASSERT_TRUE(WaitUntil([&] { return player.Position() > 0; }));
         EXPECT_GT(player.MillisecondsToEnd(), 0);
         EXPECT_LE(player.MillisecondsToEnd(), 500);
         ASSERT_TRUE(WaitUntil([&] {
