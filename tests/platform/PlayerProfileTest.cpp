@@ -56,18 +56,32 @@ TEST(PlayerProfile, AFileThatCannotBeReadIsKeptAsBadAndANewOneMayBeWritten) {
     EXPECT_EQ(*ReadWholeFile(path, 1000), "[Clicks]\r\nRank1=Bob        10    0\r\n");
 }
 
-// Without write permission on the folder the file cannot be moved either: it stays as it is
-// and is never written. The superuser ignores folder permissions, so only others can see this.
-TEST(PlayerProfile, AFileThatCanNeitherBeReadNorMovedIsLeftAlone) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+// A file that cannot be read is left as it is, and never written, when it may not be moved
+// aside: when its mode lacks the owner's write bit (the mode decides, so this holds for the
+// superuser too), and when every name it could be moved to is taken.
+TEST(PlayerProfile, AnUnreadableFileThatMayNotBeMovedIsLeftAlone) {
     TempFolder dir;
-    const std::string path = dir.Write("sub/Zimora.ini", std::string("\xFF\xFE[\0Z\0", 6));
-    std::filesystem::permissions(dir.Path("sub"), std::filesystem::perms(0555));
-    const PlayerProfile opened = OpenPlayerProfile(path);
-    std::filesystem::permissions(dir.Path("sub"), std::filesystem::perms(0755));
+    const std::string damaged("\xFF\xFE[\0Z\0", 6);
+    const std::string readOnly = dir.Write("ro/Zimora.ini", damaged);
+    std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+    PlayerProfile opened = OpenPlayerProfile(readOnly);
     EXPECT_FALSE(opened.mayWrite);
-    EXPECT_NE(opened.notice.find("left as it is"), std::string::npos) << opened.notice;
+    EXPECT_NE(opened.notice.find("Zimora.ini is read-only: Zimora leaves it as it is"),
+              std::string::npos)
+        << opened.notice;
+    EXPECT_FALSE(FileExists(readOnly + ".bad"));
+    EXPECT_EQ(*ReadWholeFile(readOnly, 100), damaged);
+
+    const std::string crowded = dir.Write("crowded/Zimora.ini", damaged);
+    dir.Write("crowded/Zimora.ini.bad", "");
+    for (int number = 2; number <= 100; ++number)
+        dir.Write("crowded/Zimora.ini.bad" + std::to_string(number), "");
+    opened = OpenPlayerProfile(crowded);
+    EXPECT_FALSE(opened.mayWrite);
+    EXPECT_NE(opened.notice.find("It is left as it is"), std::string::npos) << opened.notice;
+    EXPECT_NE(opened.notice.find("Zimora.ini.bad100 already exists"), std::string::npos)
+        << opened.notice;
+    EXPECT_EQ(*ReadWholeFile(crowded, 100), damaged);
 }
 
 TEST(PlayerProfile, UnreadEntriesAreKeptInACopyOfTheFile) {
