@@ -1,5 +1,5 @@
 #include "board/Deal.h"
-#include "BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/FreeRules.h"
 #include "board/Tiles.h"
 

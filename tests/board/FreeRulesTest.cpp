@@ -1,5 +1,5 @@
 #include "board/FreeRules.h"
-#include "BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/Geometry.h"
 #include "board/Tiles.h"
 

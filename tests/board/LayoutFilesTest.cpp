@@ -1,5 +1,5 @@
 #include "board/LayoutFiles.h"
-#include "BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "platform/Files.h"
 
 #include <filesystem>

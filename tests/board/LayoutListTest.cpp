@@ -1,5 +1,5 @@
 #include "board/LayoutList.h"
-#include "BoardFixtures.h"
+#include "support/BoardFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "board/Solver.h"
-#include "BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/Deal.h"
 #include "board/FreeRules.h"
 #include "board/Tiles.h"

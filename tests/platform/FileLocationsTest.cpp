@@ -1,5 +1,5 @@
 #include "platform/FileLocations.h"
-#include "../board/BoardFixtures.h"
+#include "support/TestFiles.h"
 
 #include <sys/stat.h>
 

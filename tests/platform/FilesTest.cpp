@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "../board/BoardFixtures.h"
+#include "support/TestFiles.h"
 
 #include <algorithm>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 #include "platform/PlayerProfile.h"
-#include "../board/BoardFixtures.h"
+#include "support/TestFiles.h"
 #include "platform/Files.h"
 
 #include <sys/stat.h>

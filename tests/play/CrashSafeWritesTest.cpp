@@ -2,7 +2,7 @@
 // child is killed with SIGKILL at random moments. After every kill each file must be the old
 // or the new complete file: the writers go through a temporary file and a rename, so no kill
 // can leave a file cut short.
-#include "../board/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/LayoutFiles.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"

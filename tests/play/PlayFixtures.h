@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../board/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/Deal.h"
 #include "board/FreeRules.h"
 #include "board/Geometry.h"

@@ -1,7 +1,7 @@
 #include "scores/ScoreTable.h"
 
-#include "../board/BoardFixtures.h"
 #include "games/GameTable.h"
+#include "support/TestFiles.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
 

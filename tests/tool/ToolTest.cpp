@@ -1,4 +1,4 @@
-#include "../board/BoardFixtures.h"
+#include "support/BoardFixtures.h"
 #include "board/Deal.h"
 #include "board/FreeRules.h"
 #include "board/LayoutFiles.h"

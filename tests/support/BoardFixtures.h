@@ -4,13 +4,13 @@
 #include "board/LayoutFiles.h"
 #include "board/Tiles.h"
 #include "platform/Clock.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zimora::test {
 
@@ -63,35 +63,6 @@ inline std::uint64_t Fingerprint(const BoardState& state) {
         for (int v : {state.tiles[tile].x, state.tiles[tile].y, state.tiles[tile].z})
             hash = (hash ^ static_cast<std::uint64_t>(v)) * 1099511628211ull;
     return hash;
-}
-
-// A folder under the system's temporary folder that is removed with the fixture.
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("zimora-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-
-    std::string Path(const std::string& name = "") const { return (path_ / name).string(); }
-
-    std::string Write(const std::string& name, const std::string& contents) const {
-        const std::string file = Path(name);
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        std::ofstream(file, std::ios::binary) << contents;
-        return file;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string SourcePath(const std::string& relative) {
-    return std::string(ZIMORA_SOURCE_DIR) + "/" + relative;
 }
 
 inline LayoutTemplate ShippedLayout(const std::string& name) {
