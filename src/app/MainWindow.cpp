@@ -4,7 +4,6 @@
 #include "app/AppResources.h"
 #include "app/BoardWidget.h"
 #include "app/EditorPanel.h"
-#include "app/HallOfFamePage.h"
 #include "app/HelpWindow.h"
 #include "app/LayoutChooser.h"
 #include "app/MusicMenu.h"
@@ -15,20 +14,16 @@
 #include "audio/AudioOutput.h"
 #include "audio/WaveEffects.h"
 #include "games/GameTable.h"
-#include "render/PictureFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,24 +31,29 @@
 
 namespace zimora {
 
-namespace {
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), files_(std::move(files)), audio_(std::make_unique<AudioOutput>()),
       effects_(std::make_unique<WaveEffects>(*audio_)),
       backgrounds_(kBackgroundChoice, pictures_, files_.dataDir, PictureHooks()),
       tilesets_(kTilesetChoice, pictures_, files_.dataDir, PictureHooks()),
-      game_(clock, *this, *this, *this) {
+      view_(*this, files_.dataDir, pictures_, renderer_, sidePanel_, *effects_, menus_),
+      game_(clock, view_, view_, view_) {
+    view_.Attach(game_,
+                 {.editorShown =
+                      [this](bool open) {
+                          editing_ = open;
+                          ApplyLook();
+                          SyncMenuChecks();
+                      },
+                  .editorPanel = [this]() -> EditorPanel& { return EditingPanel(); },
+                  .layoutListed =
+                      [this](int number) {
+                          AddLayoutItem(number,
+                                        game_.LayoutNames()[static_cast<std::size_t>(number) - 1]);
+                      }});
     RegisterGames(game_);
-    EditorView& editorView = *this;
-    auto editor = std::make_unique<LayoutEditor>(game_, editorView, playerFiles_.Scores(),
-                                                 files_.userLayoutsDir);
+    auto editor =
+        std::make_unique<LayoutEditor>(game_, view_, playerFiles_.Scores(), files_.userLayoutsDir);
     editor_ = editor.get();
     game_.Register(nullptr, std::move(editor));
     setObjectName("MainWindow");
@@ -79,7 +79,7 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
-                if (!initialised_ || !shown_ || closing_ || questionsOpen_ > 0)
+                if (!initialised_ || !shown_ || closing_ || view_.Asking())
                     return;
                 if (state == Qt::ApplicationActive)
                     game_.WindowActivated();
@@ -159,6 +159,7 @@ void MainWindow::BuildCentre() {
     welcome_ = new WelcomePanel(boardImage_);
     welcome_->hide();
     geometry_.SetPictures(boardImage_, sidePanelImage_, welcome_);
+    view_.SetWidgets({boardImage_, sidePanelImage_, statusBar_, welcome_, tools_});
     connect(welcome_, &WelcomePanel::CommandTriggered, this,
             [this](const MenuEntry* entry) { Run(entry->command, entry); });
 
@@ -210,7 +211,7 @@ Status MainWindow::Init() {
     Result<HelpWindow::Texts> texts = HelpWindow::ReadTexts(files_.dataDir);
     if (!texts)
         return Status::Failure("Zimora cannot start without its help texts. " + texts.error());
-    helpTexts_ = std::move(texts).value();
+    view_.SetHelpTexts(std::move(texts).value());
 
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
@@ -256,7 +257,7 @@ Status MainWindow::Init() {
 
     LoadChosenPictures();
     renderer_.ColorHighlight(game_.State().Options.Highlight);
-    ShowSidePanel();
+    view_.ShowSidePanel();
     SyncMenuChecks();
 
     initialised_ = true;
@@ -266,6 +267,7 @@ Status MainWindow::Init() {
 
 Status MainWindow::LoadFiles() {
     music_ = std::make_unique<MusicMenu>(*menus_.MenuNamed("MusicMenu"), *audio_);
+    view_.SetMusic(music_.get());
     if (music_->LoadPieces(files_.dataDir + "Musics/") == 0)
         return Status::Failure("Zimora cannot start: there is no music file (*.mid) in " +
                                files_.dataDir + "Musics/.");
@@ -279,7 +281,7 @@ Status MainWindow::LoadFiles() {
     for (std::size_t i = 0; i < names.size(); ++i)
         AddLayoutItem(static_cast<int>(i) + 1, names[i]);
     if (!game_.State().Layouts.warning.empty())
-        ReportError(game_.State().Layouts.warning);
+        view_.ReportError(game_.State().Layouts.warning);
 
     playerFiles_.LoadScores(game_, TellPlayer());
     return Success();
@@ -473,36 +475,8 @@ void MainWindow::ChooseLayout() {
 }
 
 void MainWindow::ShowAbout() {
-    AboutBox box(OrangePicture(), this);
+    AboutBox box(view_.OrangePicture(), this);
     box.exec();
-}
-
-// Most games never open the help window: building it, laying out its texts and decoding its
-// picture wait until it is first wanted, so that the board shows sooner and takes less memory.
-HelpWindow& MainWindow::Help() {
-    if (help_ != nullptr)
-        return *help_;
-    help_ = new HelpWindow(this);
-    hallPage_ = new HallOfFamePage(*help_, game_);
-    connect(help_, &HelpWindow::PlayerNameChanged, this,
-            [this](const QString& name) { game_.SetPlayerName(name.toStdString()); });
-    connect(help_, &HelpWindow::RandomSeedChanged, this,
-            [this](int seed) { game_.SetRandomSeed(seed); });
-    help_->ShowTexts(helpTexts_);
-    helpTexts_ = {};
-    help_->SetBackgroundPicture(OrangePicture());
-    help_->SetTileSheet(&pictures_.TileSheet());
-    hallPage_->FillChooser();
-    return *help_;
-}
-
-const QImage* MainWindow::OrangePicture() {
-    if (!orangeRead_) {
-        orangeRead_ = true;
-        if (Result<QImage> picture = ReadJpegFile(files_.dataDir + "orange.jpg"))
-            orange_ = *picture;
-    }
-    return orange_.isNull() ? nullptr : &orange_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -513,36 +487,25 @@ void MainWindow::LoadChosenPictures() {
     if (const std::string tilesetTold = tilesets_.LoadAtStartup(); !tilesetTold.empty())
         told += (told.empty() ? "" : "\n") + tilesetTold;
     if (!told.empty())
-        ReportError(told);
+        view_.ReportError(told);
 }
 
 std::function<void(std::string_view)> MainWindow::TellPlayer() {
-    return [this](std::string_view text) { ReportError(text); };
+    return [this](std::string_view text) { view_.ReportError(text); };
 }
 
 PictureChooser::Hooks MainWindow::PictureHooks() {
     return {
         .reportError = TellPlayer(),
-        .askForFile = [this](const char* title, const char* filter, const std::string& folder,
-                             std::string& file) { return AskForFile(title, filter, folder, file); },
+        .askForFile =
+            [this](const char* title, const char* filter, const std::string& folder,
+                   std::string& file) { return view_.AskForFile(title, filter, folder, file); },
         .changed =
             [this] {
                 if (game_.State().GameMode != ModeNone)
                     game_.FullRedraw();
             },
     };
-}
-
-bool MainWindow::AskForFile(const char* title, const char* filter, const std::string& folder,
-                            std::string& file) {
-    ++questionsOpen_;
-    const QString chosen =
-        QFileDialog::getOpenFileName(this, title, QString::fromStdString(folder), filter);
-    --questionsOpen_;
-    if (chosen.isEmpty())
-        return false;
-    file = chosen.toStdString();
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -553,7 +516,7 @@ bool MainWindow::event(QEvent* event) {
         if (event->type() == QEvent::WindowActivate) {
             game_.WindowActivated();
             SyncMenuChecks();
-        } else if (event->type() == QEvent::WindowDeactivate && questionsOpen_ == 0) {
+        } else if (event->type() == QEvent::WindowDeactivate && !view_.Asking()) {
             // A question of the game's own keeps the game running: its answer decides.
             game_.WindowDeactivated();
             SyncMenuChecks();
@@ -586,182 +549,7 @@ void MainWindow::SaveAtClose() {
     if (display_.Switched())
         display_.Restore();
     if (!failures.empty())
-        QMessageBox::warning(this, "Zimora 6.0", Text(failures));
-}
-
-// ---------------------------------------------------------------------------------------------
-// The game's view
-
-void MainWindow::BoardChanged(const QRect& area) {
-    if (!area.isEmpty())
-        boardImage_->ImageChanged(area);
-}
-
-void MainWindow::FullRedraw() {
-    renderer_.ColorHighlight(game_.State().Options.Highlight);
-    BoardChanged(renderer_.FullRedraw(game_.State()));
-}
-
-void MainWindow::RedrawTile(int tile) {
-    renderer_.ColorHighlight(game_.State().Options.Highlight);
-    BoardChanged(renderer_.RedrawTile(game_.State(), tile));
-}
-
-void MainWindow::RedrawTileFace(int tile) {
-    renderer_.ColorHighlight(game_.State().Options.Highlight);
-    BoardChanged(renderer_.RedrawTileFace(game_.State(), tile));
-}
-
-void MainWindow::ShowBackgroundOnly() {
-    BoardChanged(renderer_.ShowBackgroundOnly());
-}
-
-void MainWindow::ShowSidePanel() {
-    const QRect changed = sidePanel_.ShowSidePanel(game_.State());
-    if (!changed.isEmpty())
-        sidePanelImage_->ImageChanged(changed);
-}
-
-void MainWindow::RepaintSidePanel() {
-    sidePanelImage_->ImageChanged();
-}
-
-// About 60 frames a second: a slide of a dozen steps or a settle of a dozen passes takes a
-// fifth of a second.
-void MainWindow::AnimationFrame() {
-    constexpr qint64 kFrameMs = 16;
-    RepaintNow();
-    if (lastAnimationFrame_.isValid()) {
-        const qint64 left = kFrameMs - lastAnimationFrame_.elapsed();
-        if (left > 0)
-            QThread::msleep(static_cast<unsigned long>(left));
-    }
-    lastAnimationFrame_.start();
-}
-
-void MainWindow::RepaintNow() {
-    boardImage_->repaint();
-    sidePanelImage_->repaint();
-}
-
-void MainWindow::ShowStatusLine(const StatusLine& line) {
-    statusBar_->SetFields(Text(line.TilesLeftLine), Text(line.MovesLeftLine), Text(line.TimeLine),
-                          Text(line.StatusText));
-}
-
-void MainWindow::ShowWelcome(bool visible) {
-    welcome_->setVisible(visible);
-    if (visible)
-        welcome_->raise();
-}
-
-void MainWindow::SetPauseCaptions(bool paused) {
-    menus_.SetPauseCaption(paused);
-    tools_->SetPaused(paused);
-}
-
-void MainWindow::ShowTilePreview(int tile) {
-    sidePanelImage_->ImageChanged(sidePanel_.ShowTilePreview(tile));
-}
-
-void MainWindow::DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) {
-    sidePanelImage_->ImageChanged(sidePanel_.DrawPlayerPanel(clocks, tick));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Questions to the player. The timer goes on in the nested loop of each box.
-
-bool MainWindow::AskQuestion(std::string_view title, std::string_view text, int buttons, int yes) {
-    ++questionsOpen_;
-    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
-                    static_cast<QMessageBox::StandardButtons>(buttons), this);
-    const int answer = box.exec();
-    --questionsOpen_;
-    return answer == yes;
-}
-
-bool MainWindow::AskYesNo(std::string_view title, std::string_view text) {
-    return AskQuestion(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-}
-
-bool MainWindow::AskOkCancel(std::string_view title, std::string_view text) {
-    return AskQuestion(title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-}
-
-void MainWindow::ReportError(std::string_view text) {
-    ++questionsOpen_;
-    QMessageBox::critical(this, "Zimora 6.0", Text(text));
-    --questionsOpen_;
-}
-
-void MainWindow::ShowHelp(HelpPage page) {
-    const GameState& state = game_.State();
-    HelpWindow& help = Help();
-    help.SetOptions(QString::fromStdString(state.Options.PlayerName), state.Options.RandomSeed);
-    help.SelectPage(page);
-    help.SetTileSheet(&pictures_.TileSheet());
-    hallPage_->Prepare();
-    help.exec();
-    help.hide();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Sound
-
-void MainWindow::PlayWave(std::string_view name) {
-    effects_->Play(name);
-    // With music off no timer step looks at the output, so each effect does.
-    music_->TellOutputProblem();
-}
-
-void MainWindow::MusicStep() {
-    music_->MusicStep();
-}
-
-// ---------------------------------------------------------------------------------------------
-// The layout editor's menu, panel and dialogs
-
-void MainWindow::ShowEditor(bool open) {
-    editing_ = open;
-    menus_.ShowEditorMenus(open);
-    ApplyLook();
-    SyncMenuChecks();
-}
-
-void MainWindow::ShowTilesToPlace(int count) {
-    EditingPanel().SetTilesToPlace(count);
-}
-
-void MainWindow::ShowLayoutName(std::string_view name) {
-    EditingPanel().SetLayoutName(Text(name));
-}
-
-void MainWindow::RedrawArea(const RedrawRegion& region) {
-    BoardChanged(renderer_.Redraw(game_.State(), region));
-}
-
-std::string MainWindow::AskLayoutFile(const std::string& folder) {
-    QFileDialog dialog(this, "Please choose a name for your layout file",
-                       QString::fromStdString(folder), "LAY Layout files (*.lay)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The editor asks before it replaces a file, with its own rules for the shipped layouts.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    ++questionsOpen_;
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    --questionsOpen_;
-    return chosen ? dialog.selectedFiles().constFirst().toStdString() : std::string();
-}
-
-void MainWindow::Tell(std::string_view text) {
-    ++questionsOpen_;
-    QMessageBox::information(this, "Zimora 6.0", Text(text));
-    --questionsOpen_;
-}
-
-void MainWindow::LayoutListed(int number) {
-    AddLayoutItem(number, game_.LayoutNames()[static_cast<std::size_t>(number) - 1]);
-    if (hallPage_ != nullptr)
-        hallPage_->FillChooser();
+        QMessageBox::warning(this, "Zimora 6.0", QString::fromStdString(failures));
 }
 
 } // namespace zimora

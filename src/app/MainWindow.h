@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/DisplayMode.h"
-#include "app/HelpWindow.h"
 #include "app/MenuTable.h"
 #include "app/PictureChooser.h"
 #include "app/PlayerFiles.h"
+#include "app/QtGameView.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
@@ -13,11 +13,8 @@
 #include "play/Game.h"
 #include "render/BoardPictures.h"
 #include "render/BoardRenderer.h"
-#include "render/PictureFiles.h"
 #include "render/SidePanel.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -33,7 +30,6 @@ namespace zimora {
 class AudioOutput;
 class BoardWidget;
 class EditorPanel;
-class HallOfFamePage;
 class MusicMenu;
 class StatusLineWidget;
 class TitledMenu;
@@ -45,15 +41,10 @@ class WelcomePanel;
 // right, the status line, and the welcome panel over the board while no game runs. Fixed in
 // size: the board is 704 x 468 and each visible bar adds its own height (or width).
 //
-// It owns the game and everything the game draws and plays with, and is the game's view,
-// questioner and sound: menu, toolbar and mouse events become calls on the game; the game's
-// requests become drawing by the renderer, message boxes, the help window and audio. A 50 ms
-// timer drives the game for the whole run, also inside the nested loops of modal windows.
-class MainWindow : public QMainWindow,
-                   private GameView,
-                   private PlayerQuestions,
-                   private GameSound,
-                   private EditorView {
+// It owns the game and everything the game draws and plays with: menu, toolbar and mouse
+// events become calls on the game, and the game's requests go to the window's QtGameView. A
+// 50 ms timer drives the game for the whole run, also inside the nested loops of modal windows.
+class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     static constexpr int kTimerInterval = 50;
@@ -87,7 +78,7 @@ class MainWindow : public QMainWindow,
     BoardWidget* SidePanelImage() const { return sidePanelImage_; }
     WelcomePanel* Welcome() const { return welcome_; }
     // The help window, built at its first use.
-    HelpWindow* HelpForm() { return &Help(); }
+    HelpWindow* HelpForm() { return &view_.Help(); }
     MusicMenu* Music() const { return music_.get(); }
     // The layout editor's panel, built at its first use.
     EditorPanel* EditorBar() { return &EditingPanel(); }
@@ -102,37 +93,6 @@ class MainWindow : public QMainWindow,
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // GameView
-    void FullRedraw() override;
-    void RedrawTile(int tile) override;
-    void RedrawTileFace(int tile) override;
-    void ShowBackgroundOnly() override;
-    void ShowSidePanel() override;
-    void RepaintSidePanel() override;
-    void RepaintNow() override;
-    void AnimationFrame() override;
-    void ShowStatusLine(const StatusLine& line) override;
-    void ShowWelcome(bool visible) override;
-    void SetPauseCaptions(bool paused) override;
-    void ShowTilePreview(int tile) override;
-    void DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) override;
-    // PlayerQuestions
-    bool AskYesNo(std::string_view title, std::string_view text) override;
-    bool AskOkCancel(std::string_view title, std::string_view text) override;
-    void ReportError(std::string_view text) override;
-    void ShowHelp(HelpPage page) override;
-    // GameSound
-    void PlayWave(std::string_view name) override;
-    void MusicStep() override;
-    // EditorView
-    void ShowEditor(bool open) override;
-    void ShowTilesToPlace(int count) override;
-    void ShowLayoutName(std::string_view name) override;
-    void RedrawArea(const RedrawRegion& region) override;
-    std::string AskLayoutFile(const std::string& folder) override;
-    void Tell(std::string_view text) override;
-    void LayoutListed(int number) override;
-
     void BuildCentre();
     EditorPanel& EditingPanel();
     Status LoadFiles();
@@ -145,13 +105,8 @@ class MainWindow : public QMainWindow,
     void PaceTimer();
     void QuickenTimer();
     void EnableCommand(Command command, bool enabled);
-    void BoardChanged(const QRect& area);
-    bool AskQuestion(std::string_view title, std::string_view text, int buttons, int yes);
     void SaveAtClose();
     void ShowAbout();
-    HelpWindow& Help();
-    // orange.jpg, or null when it cannot be shown.
-    const QImage* OrangePicture();
     void OpenOptionsPage();
     void AddLayoutItem(int number, const std::string& caption);
     // "Select Layout": the chooser, then what the player chose in it.
@@ -162,8 +117,6 @@ class MainWindow : public QMainWindow,
     PictureChooser::Hooks PictureHooks();
     // ReportError as a function to hand on.
     std::function<void(std::string_view)> TellPlayer();
-    bool AskForFile(const char* title, const char* filter, const std::string& folder,
-                    std::string& file);
 
     FileLocations files_;
     PlayerFiles playerFiles_{files_.SettingsFile(), files_.ScoresFile()};
@@ -176,22 +129,16 @@ class MainWindow : public QMainWindow,
     PictureChooser backgrounds_;
     PictureChooser tilesets_;
     WindowGeometry geometry_{*this};
+    WindowMenus menus_;
+    QtGameView view_;
     zimora::Game game_;
     DisplayMode display_;
     QTimer timer_;
-    QElapsedTimer lastAnimationFrame_;
 
-    // The help texts wait here until the help window is first built; the picture behind the help
-    // pages and the about box is decoded when one of them is first shown.
-    HelpWindow::Texts helpTexts_;
-    QImage orange_;
-    bool orangeRead_ = false;
     bool initialised_ = false;
     bool shown_ = false;
     bool closing_ = false;
-    int questionsOpen_ = 0;
 
-    WindowMenus menus_;
     LayoutEditor* editor_ = nullptr;
     EditorPanel* editorPanel_ = nullptr;
     bool editing_ = false;
@@ -200,8 +147,6 @@ class MainWindow : public QMainWindow,
     BoardWidget* sidePanelImage_ = nullptr;
     StatusLineWidget* statusBar_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
-    HelpWindow* help_ = nullptr;
-    HallOfFamePage* hallPage_ = nullptr;
     std::unique_ptr<MusicMenu> music_;
 };
 

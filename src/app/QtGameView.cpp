@@ -1,0 +1,256 @@
+#include "app/QtGameView.h"
+
+#include "app/BoardWidget.h"
+#include "app/EditorPanel.h"
+#include "app/HallOfFamePage.h"
+#include "app/MusicMenu.h"
+#include "app/StatusLineWidget.h"
+#include "app/ToolBar.h"
+#include "app/WelcomePanel.h"
+#include "app/WindowMenus.h"
+#include "audio/WaveEffects.h"
+#include "play/Game.h"
+#include "render/BoardPictures.h"
+#include "render/BoardRenderer.h"
+#include "render/PictureFiles.h"
+#include "render/SidePanel.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QThread>
+
+namespace zimora {
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QtGameView::QtGameView(QWidget& window, std::string dataDir, BoardPictures& pictures,
+                       BoardRenderer& renderer, SidePanel& sidePanel, WaveEffects& effects,
+                       WindowMenus& menus)
+    : window_(window), dataDir_(std::move(dataDir)), pictures_(pictures), renderer_(renderer),
+      sidePanel_(sidePanel), effects_(effects), menus_(menus) {}
+
+void QtGameView::Attach(Game& game, WindowHooks hooks) {
+    game_ = &game;
+    hooks_ = std::move(hooks);
+}
+
+// Most games never open the help window: building it, laying out its texts and decoding its
+// picture wait until it is first wanted, so that the board shows sooner and takes less memory.
+HelpWindow& QtGameView::Help() {
+    if (help_ != nullptr)
+        return *help_;
+    help_ = new HelpWindow(&window_);
+    hallPage_ = new HallOfFamePage(*help_, *game_);
+    QObject::connect(help_, &HelpWindow::PlayerNameChanged, &window_,
+                     [this](const QString& name) { game_->SetPlayerName(name.toStdString()); });
+    QObject::connect(help_, &HelpWindow::RandomSeedChanged, &window_,
+                     [this](int seed) { game_->SetRandomSeed(seed); });
+    help_->ShowTexts(helpTexts_);
+    helpTexts_ = {};
+    help_->SetBackgroundPicture(OrangePicture());
+    help_->SetTileSheet(&pictures_.TileSheet());
+    hallPage_->FillChooser();
+    return *help_;
+}
+
+const QImage* QtGameView::OrangePicture() {
+    if (!orangeRead_) {
+        orangeRead_ = true;
+        if (Result<QImage> picture = ReadJpegFile(dataDir_ + "orange.jpg"))
+            orange_ = *picture;
+    }
+    return orange_.isNull() ? nullptr : &orange_;
+}
+
+bool QtGameView::AskForFile(const char* title, const char* filter, const std::string& folder,
+                            std::string& file) {
+    ++questionsOpen_;
+    const QString chosen =
+        QFileDialog::getOpenFileName(&window_, title, QString::fromStdString(folder), filter);
+    --questionsOpen_;
+    if (chosen.isEmpty())
+        return false;
+    file = chosen.toStdString();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game's view
+
+void QtGameView::BoardChanged(const QRect& area) {
+    if (!area.isEmpty())
+        widgets_.board->ImageChanged(area);
+}
+
+void QtGameView::FullRedraw() {
+    renderer_.ColorHighlight(game_->State().Options.Highlight);
+    BoardChanged(renderer_.FullRedraw(game_->State()));
+}
+
+void QtGameView::RedrawTile(int tile) {
+    renderer_.ColorHighlight(game_->State().Options.Highlight);
+    BoardChanged(renderer_.RedrawTile(game_->State(), tile));
+}
+
+void QtGameView::RedrawTileFace(int tile) {
+    renderer_.ColorHighlight(game_->State().Options.Highlight);
+    BoardChanged(renderer_.RedrawTileFace(game_->State(), tile));
+}
+
+void QtGameView::ShowBackgroundOnly() {
+    BoardChanged(renderer_.ShowBackgroundOnly());
+}
+
+void QtGameView::ShowSidePanel() {
+    const QRect changed = sidePanel_.ShowSidePanel(game_->State());
+    if (!changed.isEmpty())
+        widgets_.sidePanel->ImageChanged(changed);
+}
+
+void QtGameView::RepaintSidePanel() {
+    widgets_.sidePanel->ImageChanged();
+}
+
+// About 60 frames a second: a slide of a dozen steps or a settle of a dozen passes takes a
+// fifth of a second.
+void QtGameView::AnimationFrame() {
+    constexpr qint64 kFrameMs = 16;
+    RepaintNow();
+    if (lastAnimationFrame_.isValid()) {
+        const qint64 left = kFrameMs - lastAnimationFrame_.elapsed();
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
+    }
+    lastAnimationFrame_.start();
+}
+
+void QtGameView::RepaintNow() {
+    widgets_.board->repaint();
+    widgets_.sidePanel->repaint();
+}
+
+void QtGameView::ShowStatusLine(const StatusLine& line) {
+    widgets_.statusBar->SetFields(Text(line.TilesLeftLine), Text(line.MovesLeftLine),
+                                  Text(line.TimeLine), Text(line.StatusText));
+}
+
+void QtGameView::ShowWelcome(bool visible) {
+    widgets_.welcome->setVisible(visible);
+    if (visible)
+        widgets_.welcome->raise();
+}
+
+void QtGameView::SetPauseCaptions(bool paused) {
+    menus_.SetPauseCaption(paused);
+    widgets_.tools->SetPaused(paused);
+}
+
+void QtGameView::ShowTilePreview(int tile) {
+    widgets_.sidePanel->ImageChanged(sidePanel_.ShowTilePreview(tile));
+}
+
+void QtGameView::DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) {
+    widgets_.sidePanel->ImageChanged(sidePanel_.DrawPlayerPanel(clocks, tick));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Questions to the player. The timer goes on in the nested loop of each box.
+
+bool QtGameView::AskQuestion(std::string_view title, std::string_view text, int buttons, int yes) {
+    ++questionsOpen_;
+    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
+                    static_cast<QMessageBox::StandardButtons>(buttons), &window_);
+    const int answer = box.exec();
+    --questionsOpen_;
+    return answer == yes;
+}
+
+bool QtGameView::AskYesNo(std::string_view title, std::string_view text) {
+    return AskQuestion(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+}
+
+bool QtGameView::AskOkCancel(std::string_view title, std::string_view text) {
+    return AskQuestion(title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+}
+
+void QtGameView::ReportError(std::string_view text) {
+    ++questionsOpen_;
+    QMessageBox::critical(&window_, "Zimora 6.0", Text(text));
+    --questionsOpen_;
+}
+
+void QtGameView::ShowHelp(HelpPage page) {
+    const GameState& state = game_->State();
+    HelpWindow& help = Help();
+    help.SetOptions(QString::fromStdString(state.Options.PlayerName), state.Options.RandomSeed);
+    help.SelectPage(page);
+    help.SetTileSheet(&pictures_.TileSheet());
+    hallPage_->Prepare();
+    help.exec();
+    help.hide();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sound
+
+void QtGameView::PlayWave(std::string_view name) {
+    effects_.Play(name);
+    // With music off no timer step looks at the output, so each effect does.
+    music_->TellOutputProblem();
+}
+
+void QtGameView::MusicStep() {
+    music_->MusicStep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The layout editor's menu, panel and dialogs
+
+void QtGameView::ShowEditor(bool open) {
+    menus_.ShowEditorMenus(open);
+    hooks_.editorShown(open);
+}
+
+void QtGameView::ShowTilesToPlace(int count) {
+    hooks_.editorPanel().SetTilesToPlace(count);
+}
+
+void QtGameView::ShowLayoutName(std::string_view name) {
+    hooks_.editorPanel().SetLayoutName(Text(name));
+}
+
+void QtGameView::RedrawArea(const RedrawRegion& region) {
+    BoardChanged(renderer_.Redraw(game_->State(), region));
+}
+
+std::string QtGameView::AskLayoutFile(const std::string& folder) {
+    QFileDialog dialog(&window_, "Please choose a name for your layout file",
+                       QString::fromStdString(folder), "LAY Layout files (*.lay)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The editor asks before it replaces a file, with its own rules for the shipped layouts.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    ++questionsOpen_;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    --questionsOpen_;
+    return chosen ? dialog.selectedFiles().constFirst().toStdString() : std::string();
+}
+
+void QtGameView::Tell(std::string_view text) {
+    ++questionsOpen_;
+    QMessageBox::information(&window_, "Zimora 6.0", Text(text));
+    --questionsOpen_;
+}
+
+void QtGameView::LayoutListed(int number) {
+    hooks_.layoutListed(number);
+    if (hallPage_ != nullptr)
+        hallPage_->FillChooser();
+}
+
+} // namespace zimora
