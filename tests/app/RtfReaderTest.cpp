@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -191,25 +190,21 @@ TEST_F(RtfReaderTest, ClampsHostileNumbers) {
     EXPECT_LE(document.begin().blockFormat().leftMargin(), 31680 / 15.0);
 }
 
-// Every prefix of a real document and a stream of random bytes must read without a crash or a
-// hang; the result of garbage does not matter.
-TEST_F(RtfReaderTest, SurvivesTruncationAndGarbage) {
+// A document cut short reads as far as it goes: every prefix of a real document gives the start
+// of the text the whole one gives. Random bytes are left to the fuzz target (fuzz/RtfFuzzer.cpp).
+TEST_F(RtfReaderTest, ADocumentCutShortReadsAsFarAsItGoes) {
     QFile file(ZIMORA_SOURCE_DIR "/data/zimora.rtf");
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    for (qsizetype length = 0; length <= text.size(); length += 97)
+    ReadRtf(text, document_);
+    const QString whole = document_.toPlainText();
+    ASSERT_FALSE(whole.isEmpty());
+    for (qsizetype length = 0; length <= text.size(); length += 97) {
         ReadRtf(QByteArrayView(text.data(), length), document_);
-
-    std::mt19937 random(20240611);
-    const char alphabet[] = "{}\\'*abu0123456789- ;\n";
-    for (int round = 0; round < 200; ++round) {
-        std::string noise(1 + random() % 2000, ' ');
-        for (char& c : noise)
-            c = random() % 3 == 0 ? char(random() % 256)
-                                  : alphabet[random() % (sizeof alphabet - 1)];
-        Read(noise);
+        const QString part = document_.toPlainText();
+        EXPECT_TRUE(whole.startsWith(part)) << "cut after " << length << " bytes: \""
+                                            << part.right(40).toStdString() << '"';
     }
-    SUCCEED();
 }
 
 TEST_F(RtfReaderTest, ShippedHelpTextsReadWithTheirStructure) {
