@@ -1,6 +1,7 @@
 #include "audio/WaveEffects.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
@@ -45,60 +46,45 @@ class Effects : public DiskAudio {
     }
 };
 
-TEST_F(Effects, AnEffectPlaysItsWaveIntoTheOutput) {
-    std::vector<std::int16_t> done;
-    {
-        AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Problem();
-        WaveEffects effects(output);
-        AddBuiltIn(effects);
-        done = Converted("done");
-        effects.Play("Done");
-        ASSERT_TRUE(WaitUntilWritten(done));
+// What reaches the output after the calls of each case, in turn: a name plays that effect,
+// "off" and "on" switch effects. Each case ends by playing `last`, which marks the end of what
+// was played before it, and waits until its wave has gone out.
+TEST_F(Effects, TheOutputHoldsWhatWasPlayedAndNotWhatWasCutOrSilenced) {
+    const struct {
+        std::vector<std::string> calls;
+        std::string last;
+        std::vector<std::string> cut; // effects played before `last` that must not sound
+    } cases[] = {
+        // Names are matched without regard to case.
+        {{}, "Done", {}},
+        // A new effect cuts off the one still sounding.
+        {{"done"}, "select", {"done"}},
+        // Nothing sounds for an unknown name or while effects are off, and switching them off
+        // silences the one sounding at once.
+        {{"bell", "done", "off", "select", "on"}, "noway", {"done", "select"}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(output_);
+        {
+            AudioOutput output;
+            ASSERT_TRUE(output.Open()) << output.Problem();
+            WaveEffects effects(output);
+            AddBuiltIn(effects);
+            for (const std::string& call : c.calls)
+                if (call == "off" || call == "on")
+                    effects.SetEnabled(call == "on");
+                else
+                    effects.Play(call);
+            effects.Play(c.last);
+            std::string file = c.last;
+            std::transform(file.begin(), file.end(), file.begin(),
+                           [](unsigned char ch) { return std::tolower(ch); });
+            ASSERT_TRUE(WaitUntilWritten(Converted(file))) << c.last;
+        }
+        const std::vector<std::int16_t> out = ReadOutput();
+        for (const std::string& name : c.cut)
+            EXPECT_FALSE(Contains(out, Converted(name))) << name << " before " << c.last;
     }
-    EXPECT_TRUE(Contains(ReadOutput(), done));
-}
-
-TEST_F(Effects, ANewEffectCutsOffTheOneStillSounding) {
-    std::vector<std::int16_t> done, select;
-    {
-        AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Problem();
-        WaveEffects effects(output);
-        AddBuiltIn(effects);
-        done = Converted("done");
-        select = Converted("select");
-        effects.Play("done");
-        effects.Play("select");
-        ASSERT_TRUE(WaitUntilWritten(select));
-    }
-    const std::vector<std::int16_t> out = ReadOutput();
-    EXPECT_TRUE(Contains(out, select));
-    EXPECT_FALSE(Contains(out, done));
-}
-
-TEST_F(Effects, NothingSoundsWhileEffectsAreOffOrForAnUnknownName) {
-    std::vector<std::int16_t> done, select, noway;
-    {
-        AudioOutput output;
-        ASSERT_TRUE(output.Open()) << output.Problem();
-        WaveEffects effects(output);
-        AddBuiltIn(effects);
-        done = Converted("done");
-        select = Converted("select");
-        noway = Converted("noway");
-        effects.Play("bell");
-        effects.Play("done");
-        effects.SetEnabled(false); // also silences "done" at once
-        effects.Play("select");
-        // An effect played once they are on again marks the end of what was played before.
-        effects.SetEnabled(true);
-        effects.Play("noway");
-        ASSERT_TRUE(WaitUntilWritten(noway));
-    }
-    const std::vector<std::int16_t> out = ReadOutput();
-    EXPECT_FALSE(Contains(out, done));
-    EXPECT_FALSE(Contains(out, select));
 }
 
 TEST_F(Effects, TheFirstEffectPlayedOpensTheOutputAndNoneDoesWhileEffectsAreOff) {
@@ -119,7 +105,6 @@ TEST_F(Effects, TheFirstEffectPlayedOpensTheOutputAndNoneDoesWhileEffectsAreOff)
 
 TEST_F(Effects, BytesThatAreNoWaveAreRefused) {
     AudioOutput output;
-    ASSERT_TRUE(output.Open()) << output.Problem();
     WaveEffects effects(output);
     const std::vector<std::uint8_t> wave = ReadBytes(WavePath("done"));
     const std::string text = "RIFF but not a wave at all";
@@ -127,6 +112,7 @@ TEST_F(Effects, BytesThatAreNoWaveAreRefused) {
     EXPECT_FALSE(effects.Add("x", wave.data(), 20)); // cut inside the format chunk
     EXPECT_FALSE(effects.Add("x", nullptr, 0));
     effects.Play("x");
+    EXPECT_FALSE(output.IsOpen()) << "a refused effect has nothing to play";
 }
 
 } // namespace
