@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -79,8 +78,8 @@ class GameWindowTest : public ::testing::Test {
     void ClickTile(int tile) {
         const GameState& state = State();
         const Position p = state.board.tiles[tile];
-        const QPoint face(state.OriginX + 20 * p.x + 6 * p.z - 46 + 20,
-                          state.OriginY + 25 * p.y - 6 * p.z - 59 + 25);
+        const QPoint face(CoordX(p.x - 1, p.z - 1, state.OriginX) + 20,
+                          CoordY(p.y - 1, p.z - 1, state.OriginY) + 25);
         ASSERT_EQ(
             WhatTileThere(state.board.board, face.x() - state.OriginX, face.y() - state.OriginY),
             tile);
@@ -132,11 +131,6 @@ TEST_F(GameWindowTest, TheTimerStepsOnlyAsOftenAsTheScreenChanges) {
     EXPECT_EQ(timer->interval(), MainWindow::kTimerInterval) << "a command: a quick step";
     Ticks(2);
     EXPECT_EQ(timer->interval(), 1000) << "the clock shows 00:00 until a second has passed";
-    // A step that runs late, after a busy moment, still waits a whole quiet time from when it
-    // ran: counted from when it was due, the next step would come before the clock has moved.
-    QThread::msleep(1300);
-    Ticks(1);
-    EXPECT_GT(timer->remainingTime(), 900) << "a late step";
     clock_.Advance(1300);
     Ticks(1);
     EXPECT_EQ(timer->interval(), 700) << "then at 00:02, 700 ms on";

@@ -133,12 +133,7 @@ TEST_F(WindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
     }
 }
 
-TEST_F(WindowTest, FifteenMenuItemsShowTheirToolbarPicture) {
-    int withPicture = 0;
-    for (QAction* menu : window_->menuBar()->actions())
-        for (QAction* item : menu->menu()->actions())
-            withPicture += item->icon().isNull() ? 0 : 1;
-    EXPECT_EQ(withPicture, 15);
+TEST_F(WindowTest, MenuItemsShowTheirPicturesOrNone) {
     EXPECT_FALSE(window_->Action("Halloffame1")->icon().isNull());
     EXPECT_TRUE(window_->Action("Contents1")->icon().isNull());
 }

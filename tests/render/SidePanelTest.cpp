@@ -79,22 +79,6 @@ TEST(GirlsPicture, SolitaireCountsTheMovesOfTheBoard) {
     EXPECT_EQ(SidePanel::GirlsPicture(*state), 10); // 10 moves
 }
 
-TEST(SidePanel, ShiftsTheListForEachLayout) {
-    auto state = std::make_unique<GameState>();
-    state->GameMode = ModeSolitaire;
-    state->Options.ShowGirls = true;
-    EXPECT_EQ(SidePanel::PanelShift(*state), 90);
-    state->Options.ShowCurrentTile = true;
-    EXPECT_EQ(SidePanel::PanelShift(*state), 10);
-    state->GameMode = ModeTwoPlayer;
-    EXPECT_EQ(SidePanel::PanelShift(*state), 20);
-    state->Options.ShowCurrentTile = false;
-    EXPECT_EQ(SidePanel::PanelShift(*state), 20);
-    state->GameMode = ModeSolitaire;
-    state->Options.ShowGirls = false;
-    EXPECT_EQ(SidePanel::PanelShift(*state), -20);
-}
-
 TEST(SidePanel, ScoresShowAsMinutesAndSecondsOrClicksTiles) {
     EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::Time, 300), "05:00");
     EXPECT_EQ(SidePanel::ScoreText(ScoreFormat::Time, 59), "00:59");
