@@ -3,7 +3,6 @@
 #include "app/AboutBox.h"
 #include "app/AppResources.h"
 #include "app/BoardWidget.h"
-#include "app/EditorPanel.h"
 #include "app/HelpWindow.h"
 #include "app/LayoutChooser.h"
 #include "app/MusicMenu.h"
@@ -20,12 +19,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,7 +42,7 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
                           ApplyLook();
                           SyncMenuChecks();
                       },
-                  .editorPanel = [this]() -> EditorPanel& { return EditingPanel(); },
+                  .editorPanel = [this]() -> EditorPanel& { return centre_->EditingPanel(); },
                   .layoutListed =
                       [this](int number) {
                           AddLayoutItem(number,
@@ -98,88 +95,46 @@ MainWindow::~MainWindow() {
 // Building the window
 
 void MainWindow::BuildCentre() {
-    using Geometry = WindowGeometry;
-    auto* centre = new QWidget(this);
-    centre->setAutoFillBackground(true);
-    QPalette black = centre->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    centre->setPalette(black);
-    auto* column = new QVBoxLayout(centre);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    centre_ = new WindowCentre(renderer_.BoardBuffer(), sidePanel_.Image(), *editor_, this);
+    connect(centre_->Tools(), &ToolBar::CommandTriggered, this,
+            [this](Command command) { Run(command); });
 
-    tools_ = new ToolBar(centre);
-    column->addWidget(tools_);
-    connect(tools_, &ToolBar::CommandTriggered, this, [this](Command command) { Run(command); });
-
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
-    boardImage_ = new BoardWidget(QSize(Geometry::kBoardWidth, Geometry::kBoardHeight), centre);
-    boardImage_->setObjectName("Game");
-    boardImage_->SetImage(&renderer_.BoardBuffer());
-    sidePanelImage_ =
-        new BoardWidget(QSize(Geometry::kSidePanelWidth, Geometry::kBoardHeight), centre);
-    sidePanelImage_->setObjectName("SidePanel");
-    sidePanelImage_->SetImage(&sidePanel_.Image());
-    row->addWidget(boardImage_);
-    row->addWidget(sidePanelImage_);
-    row->addStretch();
-    column->addLayout(row);
-
-    connect(boardImage_, &BoardWidget::MouseMoved, this, [this](int x, int y) {
+    BoardWidget* board = centre_->Board();
+    connect(board, &BoardWidget::MouseMoved, this, [this](int x, int y) {
         if (initialised_)
             game_.MouseMove(x, y);
     });
-    connect(boardImage_, &BoardWidget::MouseReleased, this,
-            [this](Qt::MouseButton button, int x, int y) {
-                // A press that began on the board may end anywhere; only a release over the
-                // board image is a click on it.
-                if (!initialised_ ||
-                    !QRect(0, 0, Geometry::kBoardWidth, Geometry::kBoardHeight).contains(x, y))
-                    return;
-                const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
-                                          : button == Qt::MiddleButton ? MouseButton::Middle
-                                                                       : MouseButton::Left;
-                game_.Click(which, x, y);
-                SyncMenuChecks();
-                QuickenTimer();
-            });
+    connect(board, &BoardWidget::MouseReleased, this, [this](Qt::MouseButton button, int x, int y) {
+        // A press that began on the board may end anywhere; only a release over the board image
+        // is a click on it.
+        if (!initialised_ ||
+            !QRect(0, 0, WindowGeometry::kBoardWidth, WindowGeometry::kBoardHeight).contains(x, y))
+            return;
+        const MouseButton which = button == Qt::RightButton    ? MouseButton::Right
+                                  : button == Qt::MiddleButton ? MouseButton::Middle
+                                                               : MouseButton::Left;
+        game_.Click(which, x, y);
+        SyncMenuChecks();
+        QuickenTimer();
+    });
 
-    statusBar_ = new StatusLineWidget(centre);
-    column->addWidget(statusBar_);
-    connect(statusBar_, &StatusLineWidget::MovesCaptionClicked, this, [this] {
+    connect(centre_->StatusBar(), &StatusLineWidget::MovesCaptionClicked, this, [this] {
         game_.ToggleOption(&GameOptions::ShowMovesLeft);
         SyncMenuChecks();
     });
-    connect(statusBar_, &StatusLineWidget::TimeCaptionClicked, this, [this] {
+    connect(centre_->StatusBar(), &StatusLineWidget::TimeCaptionClicked, this, [this] {
         game_.ToggleOption(&GameOptions::ShowTime);
         SyncMenuChecks();
     });
 
-    welcome_ = new WelcomePanel(boardImage_);
-    welcome_->hide();
-    geometry_.SetPictures(boardImage_, sidePanelImage_, welcome_);
-    view_.SetWidgets({boardImage_, sidePanelImage_, statusBar_, welcome_, tools_});
-    connect(welcome_, &WelcomePanel::CommandTriggered, this,
+    connect(centre_->Welcome(), &WelcomePanel::CommandTriggered, this,
             [this](const MenuEntry* entry) { Run(entry->command, entry); });
+    geometry_.SetPictures(board, centre_->SidePanel(), centre_->Welcome());
+    view_.SetWidgets(
+        {board, centre_->SidePanel(), centre_->StatusBar(), centre_->Welcome(), centre_->Tools()});
 
-    setCentralWidget(centre);
+    setCentralWidget(centre_);
     EnableCommand(Command::SetMusic, false);
-}
-
-// Most players never open the editor, and its panel takes longer to build than the rest of
-// the window, with a face of its own for the name box: it goes in below the toolbar when first
-// wanted.
-EditorPanel& MainWindow::EditingPanel() {
-    if (editorPanel_ != nullptr)
-        return *editorPanel_;
-    editorPanel_ = new EditorPanel(centralWidget());
-    editorPanel_->hide();
-    editorPanel_->SetCoolBackground(game_.State().Options.CoolToolbar);
-    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(1, editorPanel_);
-    connect(editorPanel_, &EditorPanel::NameEdited, this,
-            [this](const QString& name) { editor_->SetLayoutName(name.toStdString()); });
-    return *editorPanel_;
 }
 
 void MainWindow::LoadSounds() {
@@ -194,9 +149,9 @@ void MainWindow::LoadSounds() {
 
 void MainWindow::EnableCommand(Command command, bool enabled) {
     menus_.EnableCommand(command, enabled);
-    if (QToolButton* button = tools_->Button(command))
+    if (QToolButton* button = centre_->Tools()->Button(command))
         button->setEnabled(enabled);
-    if (QPushButton* button = welcome_->Button(command))
+    if (QPushButton* button = centre_->Welcome()->Button(command))
         button->setEnabled(enabled);
 }
 
@@ -313,15 +268,7 @@ void MainWindow::ApplyLook() {
         setCursor(QCursor(BuiltinPixmap("cursor_techno"), 1, 1));
     else
         unsetCursor();
-    tools_->SetCoolBackground(o.CoolToolbar);
-    tools_->SetFlatButtons(o.CoolButtons);
-    tools_->setVisible(o.ShowToolbar && !editing_);
-    if (editing_ || editorPanel_ != nullptr) {
-        EditingPanel().SetCoolBackground(o.CoolToolbar);
-        EditingPanel().setVisible(o.ShowToolbar && editing_);
-    }
-    statusBar_->setVisible(o.ShowStatusBar);
-    sidePanelImage_->setVisible(o.SidePanelVisible);
+    centre_->ApplyLook(o, editing_);
     geometry_.Fit(o);
 }
 

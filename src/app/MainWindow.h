@@ -5,6 +5,7 @@
 #include "app/PictureChooser.h"
 #include "app/PlayerFiles.h"
 #include "app/QtGameView.h"
+#include "app/WindowCentre.h"
 #include "app/WindowGeometry.h"
 #include "app/WindowMenus.h"
 #include "editor/LayoutEditor.h"
@@ -72,16 +73,16 @@ class MainWindow : public QMainWindow {
     QAction* Action(const QString& item) const { return menus_.Action(item); }
     QAction* LayoutItem(int number) const { return menus_.LayoutItem(number); }
     const std::array<TitledMenu*, kMainMenu.size()>& Menus() const { return menus_.Menus(); }
-    ToolBar* Tools() const { return tools_; }
-    StatusLineWidget* StatusBar() const { return statusBar_; }
-    BoardWidget* GameBoard() const { return boardImage_; }
-    BoardWidget* SidePanelImage() const { return sidePanelImage_; }
-    WelcomePanel* Welcome() const { return welcome_; }
+    ToolBar* Tools() const { return centre_->Tools(); }
+    StatusLineWidget* StatusBar() const { return centre_->StatusBar(); }
+    BoardWidget* GameBoard() const { return centre_->Board(); }
+    BoardWidget* SidePanelImage() const { return centre_->SidePanel(); }
+    WelcomePanel* Welcome() const { return centre_->Welcome(); }
     // The help window, built at its first use.
     HelpWindow* HelpForm() { return &view_.Help(); }
     MusicMenu* Music() const { return music_.get(); }
     // The layout editor's panel, built at its first use.
-    EditorPanel* EditorBar() { return &EditingPanel(); }
+    EditorPanel* EditorBar() { return &centre_->EditingPanel(); }
     LayoutEditor& Editor() const { return *editor_; }
 
     // Runs what a menu item, toolbar button or welcome button stands for.
@@ -94,7 +95,6 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildCentre();
-    EditorPanel& EditingPanel();
     Status LoadFiles();
     void LoadSounds();
     void ApplyLook();
@@ -140,13 +140,8 @@ class MainWindow : public QMainWindow {
     bool closing_ = false;
 
     LayoutEditor* editor_ = nullptr;
-    EditorPanel* editorPanel_ = nullptr;
     bool editing_ = false;
-    ToolBar* tools_ = nullptr;
-    BoardWidget* boardImage_ = nullptr;
-    BoardWidget* sidePanelImage_ = nullptr;
-    StatusLineWidget* statusBar_ = nullptr;
-    WelcomePanel* welcome_ = nullptr;
+    WindowCentre* centre_ = nullptr;
     std::unique_ptr<MusicMenu> music_;
 };
 

@@ -1,0 +1,80 @@
+#include "app/WindowCentre.h"
+
+#include "app/BoardWidget.h"
+#include "app/EditorPanel.h"
+#include "app/StatusLineWidget.h"
+#include "app/ToolBar.h"
+#include "app/WelcomePanel.h"
+#include "app/WindowGeometry.h"
+#include "editor/LayoutEditor.h"
+#include "play/Options.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zimora {
+
+WindowCentre::WindowCentre(const QImage& board, const QImage& sidePanel, LayoutEditor& editor,
+                           QWidget* parent)
+    : QWidget(parent), editor_(editor) {
+    using Geometry = WindowGeometry;
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    tools_ = new ToolBar(this);
+    column->addWidget(tools_);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    board_ = new BoardWidget(QSize(Geometry::kBoardWidth, Geometry::kBoardHeight), this);
+    board_->setObjectName("Game");
+    board_->SetImage(&board);
+    sidePanel_ = new BoardWidget(QSize(Geometry::kSidePanelWidth, Geometry::kBoardHeight), this);
+    sidePanel_->setObjectName("SidePanel");
+    sidePanel_->SetImage(&sidePanel);
+    row->addWidget(board_);
+    row->addWidget(sidePanel_);
+    row->addStretch();
+    column->addLayout(row);
+
+    statusBar_ = new StatusLineWidget(this);
+    column->addWidget(statusBar_);
+
+    welcome_ = new WelcomePanel(board_);
+    welcome_->hide();
+}
+
+// Most players never open the editor, and its panel takes longer to build than the rest of
+// the window, with a face of its own for the name box: it goes in below the toolbar when first
+// wanted.
+EditorPanel& WindowCentre::EditingPanel() {
+    if (editorPanel_ != nullptr)
+        return *editorPanel_;
+    editorPanel_ = new EditorPanel(this);
+    editorPanel_->hide();
+    editorPanel_->SetCoolBackground(coolToolbar_);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, editorPanel_);
+    connect(editorPanel_, &EditorPanel::NameEdited, this,
+            [this](const QString& name) { editor_.SetLayoutName(name.toStdString()); });
+    return *editorPanel_;
+}
+
+void WindowCentre::ApplyLook(const GameOptions& options, bool editing) {
+    coolToolbar_ = options.CoolToolbar;
+    tools_->SetCoolBackground(options.CoolToolbar);
+    tools_->SetFlatButtons(options.CoolButtons);
+    tools_->setVisible(options.ShowToolbar && !editing);
+    if (editing || editorPanel_ != nullptr) {
+        EditingPanel().SetCoolBackground(options.CoolToolbar);
+        EditingPanel().setVisible(options.ShowToolbar && editing);
+    }
+    statusBar_->setVisible(options.ShowStatusBar);
+    sidePanel_->setVisible(options.SidePanelVisible);
+}
+
+} // namespace zimora
