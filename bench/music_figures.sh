@@ -80,7 +80,8 @@ awk -v on="$music_cpu" -v off="$quiet_cpu" -v s="$minute" 'BEGIN {
   printf "CPU over %d s in a game: music on %.2f s, music off %.2f s; the music %.2f %% of a core\n",
     s, on / 1e9, off / 1e9, (on - off) / 1e7 / s }'
 "$bin/zimora-bench" --benchmark_filter=BM_MusicSecond 2>/dev/null |
-  awk '/BM_MusicSecond_mean/ { printf "rendering one second of Night with TimGM6mb: %s %s (%.2f %% of a core)\n", $2, $3, $2 / 10 }'
+  awk '/BM_MusicSecond.*_mean/ { printf "rendering one second of Night with TimGM6mb: %s %s of CPU (%.2f %% of a core)\n", $4, $5, $4 / 10 }'
+echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg) (on $(nproc) cores)"
 
 echo "each piece through FluidSynth and TimGM6mb:"
 for piece in "$bin"/Musics/*.mid; do

@@ -25,6 +25,7 @@ void Limiter::Reset() {
     asked_.fill(1.0f);
     held_ = 1.0f;
     smoothedSum_ = kLookAhead;
+    loud_ = 0;
     next_ = 0;
 }
 
@@ -45,8 +46,11 @@ void Limiter::Process(float* stereo, int frames) {
 
         const float peak =
             std::max(std::fabs(delayed_[2 * slot]), std::fabs(delayed_[2 * slot + 1]));
-        needed_[slot] = peak > kThreshold ? kThreshold / peak : 1.0f;
-        const float lowest = *std::min_element(needed_.begin(), needed_.end());
+        const float needed = peak > kThreshold ? kThreshold / peak : 1.0f;
+        loud_ += int(needed < 1.0f) - int(needed_[slot] < 1.0f);
+        needed_[slot] = needed;
+        // Music below the threshold, the usual case, needs no search.
+        const float lowest = loud_ == 0 ? 1.0f : *std::min_element(needed_.begin(), needed_.end());
         held_ = std::min({lowest, held_ * release_, 1.0f});
         smoothedSum_ += double(held_) - double(asked_[slot]);
         asked_[slot] = held_;

@@ -30,6 +30,7 @@ class Limiter {
     // threshold; both are rings indexed by `next_`.
     std::array<float, 2 * kLookAhead> delayed_{};
     std::array<float, kLookAhead> needed_{};
+    int loud_ = 0; // how many of them need the gain below 1
     // The gain the next frames may rise to, and the moving sum over the look-ahead of what
     // was asked of the gain; averaged, it turns any step into a ramp as long as the look-ahead.
     float held_ = 1.0f;
