@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -59,7 +58,7 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(PixelFont("Times New Roman", 15));
 
-    LoadSounds();
+    view_.LoadSounds();
 
     // A child of the window, so that tests can find it and count its steps.
     timer_.setParent(this);
@@ -135,16 +134,6 @@ void MainWindow::BuildCentre() {
 
     setCentralWidget(centre_);
     EnableCommand(Command::SetMusic, false);
-}
-
-void MainWindow::LoadSounds() {
-    for (const char* name : {"select", "noway", "done"}) {
-        QFile wave(QStringLiteral(":/sounds/%1.wav").arg(name));
-        if (!wave.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = wave.readAll();
-        effects_->Add(name, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
 }
 
 void MainWindow::EnableCommand(Command command, bool enabled) {

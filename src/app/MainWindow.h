@@ -96,7 +96,6 @@ class MainWindow : public QMainWindow {
   private:
     void BuildCentre();
     Status LoadFiles();
-    void LoadSounds();
     void ApplyLook();
     void ApplyOptionChange(bool GameOptions::*option);
     void SyncMenuChecks();

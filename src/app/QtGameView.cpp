@@ -15,6 +15,7 @@
 #include "render/PictureFiles.h"
 #include "render/SidePanel.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QThread>
@@ -198,6 +199,16 @@ void QtGameView::ShowHelp(HelpPage page) {
 
 // ---------------------------------------------------------------------------------------------
 // Sound
+
+void QtGameView::LoadSounds() {
+    for (const char* name : {"select", "noway", "done"}) {
+        QFile wave(QStringLiteral(":/sounds/%1.wav").arg(name));
+        if (!wave.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = wave.readAll();
+        effects_.Add(name, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+}
 
 void QtGameView::PlayWave(std::string_view name) {
     effects_.Play(name);

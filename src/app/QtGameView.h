@@ -70,6 +70,8 @@ class QtGameView final : public GameView,
     // The help texts, kept until the help window is first built.
     void SetHelpTexts(HelpWindow::Texts texts) { helpTexts_ = std::move(texts); }
 
+    // The sound effects compiled into the program.
+    void LoadSounds();
     // The help window, built at its first use.
     HelpWindow& Help();
     // orange.jpg, or null when it cannot be shown.
