@@ -2,6 +2,7 @@
 // reads back to the same text, and a table saved and loaded again is the same table.
 #include "FuzzFile.h"
 
+#include "games/GameTable.h"
 #include "platform/ProfileFile.h"
 #include "scores/ScoreTable.h"
 
@@ -14,7 +15,7 @@ namespace {
 bool SameTables(const ScoreTable& a, const ScoreTable& b, const ProfileFile& saved,
                 const std::vector<std::string>& layouts) {
     for (int column = 1; column < kScoreColumns; ++column) {
-        const std::string section = ScoreSection(column, layouts);
+        const std::string section = a.Section(column, layouts);
         if (section.empty() || !saved.SectionExists(section))
             continue;
         for (int rank = 1; rank <= kRanks; ++rank)
@@ -37,12 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     static const std::vector<std::string> layouts = {"Traditional", "Twin Towers", "Star.shp"};
     ScoreTable table;
+    table.SetGameTables(kGameScoreTables);
     table.Load(*file, layouts);
     ProfileFile saved = std::move(file).value();
     table.Save(saved, layouts);
     const Result<ProfileFile> loadedAgain = ProfileFile::Parse(path, saved.Text());
     fuzz::Require(loadedAgain.ok(), "a saved score file reads back");
     ScoreTable again;
+    again.SetGameTables(kGameScoreTables);
     fuzz::Require(again.Load(*loadedAgain, layouts).empty(), "a saved table has no unread entry");
     fuzz::Require(SameTables(table, again, *loadedAgain, layouts),
                   "a saved table loads back the same");

@@ -109,7 +109,7 @@ void QtGameView::ShowBackgroundOnly() {
 }
 
 void QtGameView::ShowSidePanel() {
-    const QRect changed = sidePanel_.ShowSidePanel(game_->State());
+    const QRect changed = sidePanel_.ShowSidePanel(game_->State(), game_->PanelScene());
     if (!changed.isEmpty())
         widgets_.sidePanel->ImageChanged(changed);
 }

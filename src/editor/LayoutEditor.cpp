@@ -107,12 +107,13 @@ void LayoutEditor::Open() {
     GameState& s = game_.MutableState();
     if (s.ScoreColumn >= kFirstGameColumn)
         s.ScoreColumn = s.CheckedLayout;
-    s.EditorCursor = kNoCursor;
+    s.Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     pointerOnBoard_ = false;
     tilesToPlace_ = kTileCount - s.Layout.PositionCount();
     PlaceLayout();
     game_.ResetGameState();
+    s.Look.faces = TileFaces::Blank;
     view_.ShowEditor(true);
     view_.ShowLayoutName(name_);
     view_.ShowTilesToPlace(tilesToPlace_);
@@ -174,7 +175,7 @@ void LayoutEditor::PointAt(int px, int py) {
     GameState& s = game_.MutableState();
     const Position p = PlacementAt(px, py);
     if (p.z == 0) {
-        s.EditorCursor = kNoCursor;
+        s.Look.marker = kNoCursor;
         if (!cursorRect_.IsWholeBoard())
             view_.RedrawArea(cursorRect_);
         cursorRect_ = kWholeBoard;
@@ -183,9 +184,9 @@ void LayoutEditor::PointAt(int px, int py) {
     const RedrawRegion rect = MarkerRect(p);
     if (rect.left == cursorRect_.left && rect.top == cursorRect_.top)
         return;
-    s.EditorCursor = kNoCursor;
+    s.Look.marker = kNoCursor;
     view_.RedrawArea(cursorRect_);
-    s.EditorCursor = {p.x - 1, p.y - 1, p.z - 1};
+    s.Look.marker = {p.x - 1, p.y - 1, p.z - 1};
     cursorRect_ = rect;
     view_.RedrawArea(rect);
 }
@@ -216,7 +217,7 @@ void LayoutEditor::Place(int px, int py) {
     --tilesToPlace_;
     view_.ShowTilesToPlace(tilesToPlace_);
     // The marker moves to the position the next click would fill before the board is drawn.
-    s.EditorCursor = kNoCursor;
+    s.Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     PointAt(px, py);
     game_.FullRedraw();
@@ -238,7 +239,7 @@ void LayoutEditor::Remove(int px, int py) {
     --s.board.TilesLeft;
     ++tilesToPlace_;
     view_.ShowTilesToPlace(tilesToPlace_);
-    s.EditorCursor = kNoCursor;
+    s.Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     PointAt(px, py);
     game_.FullRedraw();
@@ -267,7 +268,7 @@ void LayoutEditor::Move(Direction direction) {
                     moved.Set(x + dx, y + dy, z, true);
     s.Layout = moved;
     PlaceLayout();
-    s.EditorCursor = kNoCursor;
+    s.Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     if (pointerOnBoard_)
         PointAt(pointerX_, pointerY_);
@@ -398,7 +399,7 @@ void LayoutEditor::Exit() {
 }
 
 void LayoutEditor::Close() {
-    game_.MutableState().EditorCursor = kNoCursor;
+    game_.MutableState().Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     view_.ShowEditor(false);
 }

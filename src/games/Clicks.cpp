@@ -86,7 +86,7 @@ void Clicks::Deal(const BlockGrid& field) {
     settling_ = false;
     s.board.TileCount = kBlocks;
     s.board.TilesLeft = field_.BlockCount();
-    s.BlockField = &field_;
+    s.Look.blocks = &field_;
     game_.AnnounceStart(ModeClicks, "Mahjongg Clicks started.");
 }
 
@@ -212,6 +212,11 @@ void Clicks::CountMoves(FreeScan& scan) {
 
 // The question runs a nested event loop in which timer steps go on; the flag keeps them from
 // asking again.
+int Clicks::PanelPicture() const {
+    const int groups = game_.State().scan.MoveCount;
+    return groups <= 6 ? 5 : groups <= 24 ? 3 : 4;
+}
+
 void Clicks::NoMovesLeft() {
     if (giveUpPromptOpen_)
         return;

@@ -27,6 +27,8 @@ class Clicks final : public GameVariant {
     bool Animating() const override { return settling_; }
     void CountMoves(FreeScan& scan) override;
     void NoMovesLeft() override;
+    // Follows the groups left to take.
+    int PanelPicture() const override;
     bool CanGoBack() const override;
     void TakeBackMove() override;
     void TimerStep() override;

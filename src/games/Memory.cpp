@@ -24,8 +24,15 @@ void Memory::Start(const GameStart& start) {
     s.Random.SeedFromClock(game_.GameClock());
     DealGrid(s.board, s.Random, start.level == FieldHard ? kHardGrid : kEasyGrid);
     game_.ResetGameState();
+    s.Look.faces = TileFaces::HiddenUntilTurned;
     pairDelay_ = 0;
     game_.AnnounceStart(ModeMemory, "Mahjongg Memory started.");
+}
+
+int Memory::PanelPicture() const {
+    const GameState& s = game_.State();
+    const int time = s.ElapsedSeconds + s.MalusSeconds;
+    return time <= 60 ? 7 : time <= 120 ? 6 : 8;
 }
 
 // Any tile may be turned; no free test is made. A click on the one turned tile changes nothing.

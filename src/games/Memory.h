@@ -19,6 +19,7 @@ class Memory final : public GameVariant {
     void Click(MouseButton button, int px, int py) override;
     bool Busy() const override { return pairDelay_ > 0; }
     void TimerStep() override;
+    int PanelPicture() const override;
 
     // Timer steps left until the pair on show is judged; 0 when none is.
     int PairDelay() const { return pairDelay_; }

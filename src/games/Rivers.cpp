@@ -31,6 +31,12 @@ void Rivers::StartFrom(const GameStart& start, std::uint32_t generatorState) {
     game_.AnnounceStart(ModeRivers, "Mahjongg Rivers started.");
 }
 
+int Rivers::PanelPicture() const {
+    const GameState& s = game_.State();
+    const int time = s.ElapsedSeconds + s.MalusSeconds;
+    return time <= 120 ? 7 : time <= 240 ? 6 : 8;
+}
+
 bool Rivers::PlayPair(int second, int first) {
     GameState& s = game_.MutableState();
     const bool onBoard =
@@ -67,7 +73,7 @@ void Rivers::MatchPair() {
     // meanwhile, and clicks wait for the end.
     sliding_ = true;
     stepsTaken_ = 0;
-    s.PathFound = true;
+    s.Look.highlightsHidden = true;
     game_.RedrawTile(partner_);
     SlideFrame();
 }
@@ -86,7 +92,7 @@ void Rivers::TimerStep() {
         SlideFrame();
         return;
     }
-    game_.MutableState().PathFound = false;
+    game_.MutableState().Look.highlightsHidden = false;
     sliding_ = false;
     TakePairOff();
 }

@@ -34,6 +34,7 @@ class Rivers final : public TileMatching {
     bool Animating() const override { return sliding_; }
     void MouseMove(int px, int py) override;
     void TimerStep() override;
+    int PanelPicture() const override;
 
     // Makes the move of a player who selected `first` and then clicked `second`, two different
     // tiles of one face group on the board, slide and all, without waiting for the timer.

@@ -216,10 +216,9 @@ void Game::ResetGameState() {
     s_.ElapsedSeconds = s_.MalusSeconds = s_.PauseElapsed = 0;
     s_.FirstSelected = s_.SecondSelected = s_.HoverTile = 0;
     s_.PointedTile = 0;
-    s_.PathFound = false;
     s_.StatusBounce = false;
     s_.history.Count = 0;
-    s_.BlockField = nullptr;
+    s_.Look = {};
     s_.StartTick = Now();
 }
 
@@ -294,6 +293,13 @@ void Game::TimerStep() {
     if (s_.GameMode == ModeStopped || s_.GameMode == ModePaused)
         view_.ShowBackgroundOnly();
     FlushStatusLine();
+}
+
+SidePanelScene Game::PanelScene() const {
+    const GameVariant* variant = VariantOf(s_.GameMode == ModePaused ? s_.ResumeMode : s_.GameMode);
+    if (variant == nullptr)
+        return {};
+    return {variant->PanelPicture(), variant->Traits().showsPlayerClocks};
 }
 
 std::uint32_t Game::QuietTime() const {

@@ -48,6 +48,7 @@ class Game {
     const GameState& State() const { return s_; }
     // The game in play, or null.
     const GameVariant* CurrentGame() const { return Current(); }
+    SidePanelScene PanelScene() const;
     // For the game variants, which change the board and the counters as the frame does. The
     // window only reads.
     GameState& MutableState() { return s_; }

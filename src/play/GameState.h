@@ -17,6 +17,34 @@ namespace zimora {
 
 class BlockGrid;
 
+// How the tiles of the game in play show their faces.
+enum class TileFaces : std::uint8_t {
+    Shown,
+    // Face down, but for the selected tiles.
+    HiddenUntilTurned,
+    // Every tile a plain blank block, as in a layout being drawn.
+    Blank,
+};
+
+// What the side panel shows of the game in play, or of the game a pause holds.
+struct SidePanelScene {
+    int picture = 1; // the picture of how the game goes (GameVariant::PanelPicture)
+    bool playerClocks = false;
+};
+
+// How the board of the game in play is drawn. Every start begins from the plain look; a game
+// sets what it draws differently.
+struct BoardLook {
+    TileFaces faces = TileFaces::Shown;
+    // No highlight is drawn: a tile is on its way along a path.
+    bool highlightsHidden = false;
+    // A marked blank tile drawn where the next one would go, zero-based; x = -1 for none.
+    Position marker{-1, -1, -1};
+    // A field of blocks drawn in place of the tiles, owned by the game that plays on it; null
+    // while the game is played with tiles.
+    const BlockGrid* blocks = nullptr;
+};
+
 // How the last solitaire game was dealt and which free rule it was played under, kept from its
 // start, so that a numbered game can be dealt again after it is over whatever the player
 // changes meanwhile: the same number, layout and "Winnable" option deal the same board.
@@ -75,17 +103,11 @@ struct GameState {
     std::int32_t HintIndex = 0;   // the move last shown by Hint, from 1
     std::int32_t HintTile1 = 0;
     std::int32_t HintTile2 = 0;
-    bool PathFound = false; // a tile is sliding along its path: no highlight is drawn
-
-    // The layout editor's insertion cursor, zero-based; (-1, -1, -1) when none.
-    Position EditorCursor{-1, -1, -1};
 
     // The removed tiles, for undo.
     History history;
 
-    // A field of blocks drawn in place of the tiles, owned by the game that plays on it; null
-    // while the current game is played with tiles.
-    const BlockGrid* BlockField = nullptr;
+    BoardLook Look;
 
     // The layout and the kind of game. ScoreColumn is the Hall of Fame column of the game being
     // played: 1..LayoutCount a layout, 100 and above one of the other games.

@@ -59,6 +59,9 @@ class GameVariant {
     virtual void CountMoves(FreeScan& scan) { (void)scan; }
     // Called by the status update when tiles are left but no move is.
     virtual void NoMovesLeft() {}
+    // The number of the side panel's picture that shows how the game goes; 1, the calm one,
+    // for a game without pictures of its own.
+    virtual int PanelPicture() const { return 1; }
 
     // --- Commands ---------------------------------------------------------------------------
     virtual void Hint() {}

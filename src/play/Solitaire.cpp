@@ -62,6 +62,13 @@ void Solitaire::Start(const GameStart& start) {
     s.StartTick = game_.Now();
 }
 
+int Solitaire::PanelPicture() const {
+    FreeScan scan;
+    CountFreeTiles(game_.State().board, game_.ActiveRule(), scan);
+    const int moves = scan.MoveCount;
+    return moves <= 2 ? 11 : moves <= 7 ? 9 : 10;
+}
+
 bool Solitaire::IsFree(int tile) const {
     const GameState& s = game_.State();
     return IsTileFree(s.board.board, s.board.tiles, tile, game_.ActiveRule());

@@ -38,6 +38,8 @@ class Solitaire : public TileMatching {
     bool IsFree(int tile) const override;
     void CountMoves(FreeScan& scan) override;
     void NoMovesLeft() override;
+    // Follows a fresh count of the moves on the board, as the status line will show it.
+    int PanelPicture() const override;
     void Hint() override;
     void Shuffled() override;
     void TakeBackMove() override;

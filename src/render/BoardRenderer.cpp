@@ -93,13 +93,13 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
         BoardBuffer_.fill(Qt::black);
     }
     Blit(BoardBuffer_, clip.topLeft(), pictures_.BackgroundBuffer(), clip, RasterOp::Copy, clip);
-    if (state.BlockField != nullptr) {
-        RedrawClicks(*state.BlockField, state, clip);
+    if (state.Look.blocks != nullptr) {
+        RedrawBlocks(*state.Look.blocks, state, clip);
         return clip;
     }
 
     const Board& board = state.board.board;
-    const Position& cursor = state.EditorCursor;
+    const Position& cursor = state.Look.marker;
     for (int z = 1; z <= kLayers; ++z)
         for (int x = kColumns; x >= 1; --x)
             for (int y = 1; y <= kRows; ++y) {
@@ -114,14 +114,14 @@ QRect BoardRenderer::Redraw(const GameState& state, const RedrawRegion& region) 
 // The blocks lie at a pitch of 32 pixels, so each face covers the left edge of the block to
 // its right and the bottom edge of the block above; drawing the columns from the right and
 // each column from the top puts those faces on top.
-void BoardRenderer::RedrawClicks(const BlockGrid& field, const GameState& state,
+void BoardRenderer::RedrawBlocks(const BlockGrid& field, const GameState& state,
                                  const QRect& clip) {
     for (int i = BlockGrid::kColumns - 1; i >= 0; --i)
         for (int j = 0; j < BlockGrid::kRows; ++j)
-            if (const int colour = field(i, j); colour >= 1 && colour <= kClicksColours)
+            if (const int colour = field(i, j); colour >= 1 && colour <= kBlockColours)
                 DrawTransparent(BoardBuffer_,
                                 QPoint(32 * i + 24 + state.OriginX, 32 * j + 16 + state.OriginY),
-                                builtins_.ClicksBlocks[colour - 1], qRgb(0, 0, 0), clip);
+                                builtins_.BlockPictures[colour - 1], qRgb(0, 0, 0), clip);
 }
 
 RedrawRegion BoardRenderer::TileRegion(const GameState& state, int tile, bool withShadows) {
@@ -158,11 +158,11 @@ void BoardRenderer::DrawTile(const GameState& state, int column, int row, int ti
     if (!image.intersects(clip))
         return;
     const int x = column + 1, y = row + 1, z = layer + 1;
-    const Mode mode = state.GameMode;
+    const TileFaces faces = state.Look.faces;
     const QImage& tileset = pictures_.TilesetImage();
     const QImage& sheet = pictures_.TileSheet();
-    const QPoint s = mode == ModeEditor ? QPoint(0, 0) : SheetOrigin(CellOf(tile));
-    const Position& cursor = state.EditorCursor;
+    const QPoint s = faces == TileFaces::Blank ? QPoint(0, 0) : SheetOrigin(CellOf(tile));
+    const Position& cursor = state.Look.marker;
 
     // A tile anchored half a tile right and a whole tile down on the same layer was drawn
     // before this one; the bottom edge stops short of it and closes with the corner piece.
@@ -184,16 +184,16 @@ void BoardRenderer::DrawTile(const GameState& state, int column, int row, int ti
 
     const QPoint face(a, b);
     const bool faceDown =
-        mode == ModeEditor ||
-        (mode == ModeMemory && tile != state.FirstSelected && tile != state.SecondSelected);
+        faces == TileFaces::Blank || (faces == TileFaces::HiddenUntilTurned &&
+                                      tile != state.FirstSelected && tile != state.SecondSelected);
     if (faceDown) {
         const bool underCursor = cursor.x == column && cursor.y == row && cursor.z == layer;
         Blit(BoardBuffer_, face, tileset, underCursor ? kMarkedFace : kBlankFace, RasterOp::Copy,
              clip);
-        if (mode == ModeMemory && tile == state.HoverTile &&
+        if (faces == TileFaces::HiddenUntilTurned && tile == state.HoverTile &&
             state.Options.Highlight != HighlightColoredTile)
             DrawHoverRectangle(face, clip);
-    } else if (!state.PathFound) {
+    } else if (!state.Look.highlightsHidden) {
         DrawHighlight(state, tile, face, clip);
     }
 

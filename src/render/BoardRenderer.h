@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/RedrawRegion.h"
-#include "games/ClicksField.h"
+#include "play/BlockGrid.h"
 #include "play/GameState.h"
 #include "render/BoardPictures.h"
 #include "render/BuiltinPictures.h"
@@ -11,12 +11,12 @@
 
 namespace zimora {
 
-// Composes the board image in BoardBuffer, 704 x 468: the background, then the Clicks field
-// or, in every other game, the tiles from the bottom layer up, on each layer from the right column
-// to the left and from the top row down, so that every tile's face hides the left and bottom edges
-// of the tiles drawn before it; each with its highlight and the shadows of the layer above. The
-// window shows BoardBuffer as it is: each redraw returns the rectangle it changed, and a partial
-// redraw never changes a pixel outside its region.
+// Composes the board image in BoardBuffer, 704 x 468: the background, then the field of blocks
+// of a game played with blocks or, in every other game, the tiles from the bottom layer up, on each
+// layer from the right column to the left and from the top row down, so that every tile's face
+// hides the left and bottom edges of the tiles drawn before it; each with its highlight and the
+// shadows of the layer above. The window shows BoardBuffer as it is: each redraw returns the
+// rectangle it changed, and a partial redraw never changes a pixel outside its region.
 //
 // The game state is only read. The caller has run the game's end-of-game test and, when the
 // side panel is marked for refresh, redrawn the panel first.
@@ -51,7 +51,7 @@ class BoardRenderer {
     // The area of a tile's image, grown by 10 pixels on every side `withShadows`, in
     // cell-projection coordinates.
     static RedrawRegion TileRegion(const GameState& state, int tile, bool withShadows);
-    void RedrawClicks(const BlockGrid& field, const GameState& state, const QRect& clip);
+    void RedrawBlocks(const BlockGrid& field, const GameState& state, const QRect& clip);
     void DrawTile(const GameState& state, int column, int row, int tile, int layer,
                   const QRect& clip);
     void DrawHighlight(const GameState& state, int tile, QPoint face, const QRect& clip);

@@ -25,8 +25,8 @@ BuiltinPictures Load() {
                         Resource("shadow_horiz_0.png")};
     pictures.Filled = Resource("filled.png");
     pictures.SidePanelBackground = Resource("side_panel.png");
-    for (int c = 0; c < kClicksColours; ++c)
-        pictures.ClicksBlocks[c] = Resource(QString("clicko_%1.png").arg(c + 1));
+    for (int c = 0; c < kBlockColours; ++c)
+        pictures.BlockPictures[c] = Resource(QString("clicko_%1.png").arg(c + 1));
     return pictures;
 }
 

@@ -12,7 +12,7 @@ enum class ShadowPiece { List0, List1, List2, List3, List4, List5, Horiz0 };
 inline constexpr int kShadowPieceCount = 7;
 
 inline constexpr int kGirlCount = 12;
-inline constexpr int kClicksColours = 5;
+inline constexpr int kBlockColours = 5;
 inline constexpr QRgb kGirlTransparent = 0xff84ff84; // (132, 255, 132)
 inline constexpr int kPanelWidth = 92, kPanelHeight = 472;
 
@@ -27,9 +27,9 @@ struct BuiltinPictures {
     QImage Filled;
     // The side panel's background, 92 x 472.
     QImage SidePanelBackground;
-    // The Clicks blocks, index c - 1 for colour c: a 32 x 32 face at the top right of
-    // 38 x 38 with an edge along the left and bottom, black (transparent) outside.
-    std::array<QImage, kClicksColours> ClicksBlocks;
+    // The blocks of a game played with blocks, index c - 1 for colour c: a 32 x 32 face at the top
+    // right of 38 x 38 with an edge along the left and bottom, black (transparent) outside.
+    std::array<QImage, kBlockColours> BlockPictures;
     const QImage& Shadow(ShadowPiece piece) const { return shadows[static_cast<int>(piece)]; }
     // Girls picture 3k + e (0..11): character k, expression e; 92 x 166. Each is decoded when it
     // is first asked for: the side panel shows one at a time, and only while the option is on.

@@ -1,6 +1,5 @@
 #include "render/SidePanel.h"
 
-#include "board/FreeRules.h"
 #include "render/Raster.h"
 #include "render/TilesetLayout.h"
 #include "scores/ScoreTable.h"
@@ -44,14 +43,14 @@ QString MinutesSeconds(int seconds) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int MoveCountForPicture(const GameState& state, Mode mode) {
-    if (mode != ModeSolitaire)
-        return state.scan.MoveCount;
-    // A fresh count of the board, as the status line would show it after this move.
-    FreeScan scan;
-    CountFreeTiles(state.board, state.Options.Vertical ? FreeRule::Vertical : FreeRule::Standard,
-                   scan);
-    return scan.MoveCount;
+// The vertical shift of the list: 20 beside the players' clocks, 90 for the picture layout, 10
+// with "Show Current Tile", else -20.
+int PanelShift(const GameOptions& o, bool playerClocks) {
+    if (playerClocks)
+        return 20;
+    if (o.ShowGirls && !o.ShowCurrentTile)
+        return kPictureLayoutShift;
+    return o.ShowCurrentTile ? 10 : -20;
 }
 
 } // namespace
@@ -65,46 +64,16 @@ QString SidePanel::ScoreText(ScoreFormat format, int result) {
     return MinutesSeconds(result);
 }
 
-int SidePanel::PanelShift(const GameState& state) {
-    const GameOptions& o = state.Options;
-    if (o.ShowGirls && !o.ShowCurrentTile && state.GameMode != ModeTwoPlayer)
-        return kPictureLayoutShift;
-    if (state.GameMode == ModeTwoPlayer)
-        return 20;
-    return o.ShowCurrentTile ? 10 : -20;
-}
-
-int SidePanel::GirlsPicture(const GameState& state) {
-    const Mode mode = state.GameMode == ModePaused ? state.ResumeMode : state.GameMode;
-    const int time = state.ElapsedSeconds + state.MalusSeconds;
-    switch (mode) {
-    case ModeSolitaire: {
-        const int moves = MoveCountForPicture(state, mode);
-        return moves <= 2 ? 11 : moves <= 7 ? 9 : 10;
-    }
-    case ModeRivers:
-        return time <= 120 ? 7 : time <= 240 ? 6 : 8;
-    case ModeMemory:
-        return time <= 60 ? 7 : time <= 120 ? 6 : 8;
-    case ModeClicks: {
-        const int groups = state.scan.MoveCount;
-        return groups <= 6 ? 5 : groups <= 24 ? 3 : 4;
-    }
-    default:
-        return 1;
-    }
-}
-
-QRect SidePanel::ShowSidePanel(const GameState& state) {
+QRect SidePanel::ShowSidePanel(const GameState& state, const SidePanelScene& scene) {
     if (!state.Options.SidePanelVisible)
         return {};
-    const int shift = PanelShift(state);
+    const int shift = PanelShift(state.Options, scene.playerClocks);
     Blit(image_, QPoint(0, 0), builtins_.SidePanelBackground, builtins_.SidePanelBackground.rect(),
          RasterOp::Copy, image_.rect());
 
     QPainter painter(&image_);
     if (shift == kPictureLayoutShift) {
-        DrawTransparent(image_, kGirlsOrigin, builtins_.Girl(GirlsPicture(state)), kGirlTransparent,
+        DrawTransparent(image_, kGirlsOrigin, builtins_.Girl(scene.picture), kGirlTransparent,
                         image_.rect());
     } else {
         painter.setFont(PanelFont("Comic Sans MS", 10));

@@ -28,9 +28,9 @@ class SidePanel {
 
     const QImage& Image() const { return image_; }
 
-    // Composes the whole panel from the game state. Does nothing and returns an empty
-    // rectangle while "Show Hall of Fame" is off.
-    QRect ShowSidePanel(const GameState& state);
+    // Composes the whole panel from the game state and what the game in play shows there.
+    // Does nothing and returns an empty rectangle while "Show Hall of Fame" is off.
+    QRect ShowSidePanel(const GameState& state, const SidePanelScene& scene);
 
     // The preview area (24, 390)-(70, 446): the 46 x 56 image of `tile`, drawn through the
     // tile mask over the panel background, or the background alone for 0.
@@ -40,12 +40,6 @@ class SidePanel {
     // tick count `tick`; the name of the player to move blinks about once a second.
     QRect DrawPlayerPanel(const PlayerClocks& clocks, std::uint32_t tick);
 
-    // The vertical shift of the list: 90 for the picture layout, 20 in the two-player game,
-    // 10 with "Show Current Tile", else -20.
-    static int PanelShift(const GameState& state);
-    // The Girls picture the picture layout shows, chosen by the mode (or, while paused, by
-    // the mode the pause returns to).
-    static int GirlsPicture(const GameState& state);
     // The score column of a list entry holding `result`: four blanks and the number for tiles
     // left, minutes and seconds "MM:SS" for a time.
     static QString ScoreText(ScoreFormat format, int result);

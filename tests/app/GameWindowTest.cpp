@@ -561,8 +561,8 @@ TEST_F(GameWindowTest, ClicksFromItsWelcomeButtonRemovesAGroup) {
     Ticks(1);
     QTest::mouseClick(window_->Welcome()->findChild<QPushButton*>("ClicksButton"), Qt::LeftButton);
     ASSERT_EQ(State().GameMode, ModeClicks);
-    ASSERT_NE(State().BlockField, nullptr);
-    const BlockGrid& field = *State().BlockField;
+    ASSERT_NE(State().Look.blocks, nullptr);
+    const BlockGrid& field = *State().Look.blocks;
     int column = -1, row = -1;
     for (int i = 0; i < BlockGrid::kColumns && column < 0; ++i)
         for (int j = 0; j + 1 < BlockGrid::kRows && column < 0; ++j)

@@ -155,7 +155,7 @@ TEST(LayoutEditor, TheMarkerShowsWhereAClickWouldPlaceAndRedrawsOnlyItsArea) {
     f.editor->Create();
     const auto [px, py] = f.AddPoint(10, 5, 1);
     f.game.MouseMove(px, py);
-    EXPECT_EQ(f.s().EditorCursor, (Position{9, 4, 0}));
+    EXPECT_EQ(f.s().Look.marker, (Position{9, 4, 0}));
     ASSERT_EQ(f.editorView.regions.size(), 2u);
     EXPECT_TRUE(f.editorView.regions[0].IsWholeBoard()) << "no marker was drawn before";
     const RedrawRegion marker = f.editorView.regions[1];
@@ -166,11 +166,11 @@ TEST(LayoutEditor, TheMarkerShowsWhereAClickWouldPlaceAndRedrawsOnlyItsArea) {
 
     // A placed tile moves the marker to the layer above at once.
     f.game.Click(MouseButton::Left, px, py);
-    EXPECT_EQ(f.s().EditorCursor, (Position{9, 4, 1}));
+    EXPECT_EQ(f.s().Look.marker, (Position{9, 4, 1}));
     // Off every position the marker goes.
     const std::size_t before = f.editorView.regions.size();
     f.game.MouseMove(f.s().OriginX + 680, f.s().OriginY + 100);
-    EXPECT_EQ(f.s().EditorCursor, (Position{-1, -1, -1}));
+    EXPECT_EQ(f.s().Look.marker, (Position{-1, -1, -1}));
     EXPECT_EQ(f.editorView.regions.size(), before + 1);
 }
 
@@ -366,7 +366,7 @@ TEST(LayoutEditor, ExitDropsTheChangesAndPlaysTheLayoutFromItsFile) {
     f.editor->Exit();
     EXPECT_EQ(f.s().Layout, ShippedLayout("Traditional.lay"));
     EXPECT_EQ(f.s().GameMode, ModeSolitaire);
-    EXPECT_EQ(f.s().EditorCursor, (Position{-1, -1, -1}));
+    EXPECT_EQ(f.s().Look.marker, (Position{-1, -1, -1}));
     EXPECT_EQ(f.editorView.shown, (std::vector<bool>{true, false}));
 }
 

@@ -123,7 +123,7 @@ TEST(Clicks, AGameStartsOnAFullFieldWithItsCounters) {
     EXPECT_EQ(f.s().GameMode, ModeClicks);
     EXPECT_EQ(f.s().ScoreColumn, kClicksColumn);
     EXPECT_EQ(f.s().StatusMessage, "Mahjongg Clicks started.");
-    EXPECT_EQ(f.s().BlockField, &clicks.Field());
+    EXPECT_EQ(f.s().Look.blocks, &clicks.Field());
     EXPECT_EQ(clicks.Field().BlockCount(), 216);
     EXPECT_EQ(f.s().board.TilesLeft, 216);
     EXPECT_EQ(f.s().board.TileCount, 216);
@@ -144,7 +144,7 @@ TEST(Clicks, AGameStartsOnAFullFieldWithItsCounters) {
     f.game.NewGame();
     EXPECT_EQ(f.s().GameMode, ModeClicks) << "New starts another Clicks game";
     f.game.Start(kSolitaireRandom);
-    EXPECT_EQ(f.s().BlockField, nullptr) << "solitaire draws tiles again";
+    EXPECT_EQ(f.s().Look.blocks, nullptr) << "solitaire draws tiles again";
 }
 
 TEST(Clicks, TheHitTestTruncatesTowardZero) {
@@ -417,7 +417,7 @@ TEST(Clicks, ClearingTheFieldWinsWithNoBlockLeft) {
     EXPECT_EQ(f.view.fullRedraws, redraws + 1) << "the empty field is drawn";
     EXPECT_EQ(f.s().StatusMessage, "Number of tiles left : 0");
     EXPECT_EQ(f.s().Scores.Entry(1, kClicksColumn).Text(), "Cleo        0    0");
-    EXPECT_EQ(f.s().BlockField, &f.clicks().Field()) << "the field stays on show";
+    EXPECT_EQ(f.s().Look.blocks, &f.clicks().Field()) << "the field stays on show";
     EXPECT_TRUE(f.questions.asked.empty()) << "a cleared field ends without the question";
 }
 
@@ -445,7 +445,7 @@ TEST(Clicks, TheGiveUpQuestionGoesBackOrEndsTheGame) {
     EXPECT_EQ(f.s().StatusMessage, "Number of tiles left : 16");
     EXPECT_EQ(f.s().Scores.Entry(1, kClicksColumn).Result(), 16);
     EXPECT_EQ(f.questions.helpPages, std::vector<HelpPage>{HelpPage::HallOfFame});
-    EXPECT_EQ(f.s().BlockField, &f.clicks().Field()) << "the field stays on show";
+    EXPECT_EQ(f.s().Look.blocks, &f.clicks().Field()) << "the field stays on show";
     f.Wait(500);
     EXPECT_EQ(f.questions.asked.size(), 2u) << "an ended game asks nothing more";
 }

@@ -246,7 +246,7 @@ TEST(Rivers, ClicksSelectAnyTileAndTheRiverDecides) {
     EXPECT_FALSE(TileTable::IsPlaced(s.board.tiles[first]));
     EXPECT_FALSE(TileTable::IsPlaced(s.board.tiles[second]));
     EXPECT_EQ(s.FirstSelected, 0);
-    EXPECT_FALSE(s.PathFound);
+    EXPECT_FALSE(s.Look.highlightsHidden);
 }
 
 // An Easy game with tile 1 at (4, 5) and its partner, tile 2, at (30, 5): the top row's two
@@ -276,7 +276,7 @@ struct SlideFixture : GamesFixture {
         Click(first);
         Click(second);
         while (game.Animating()) {
-            frames.push_back({s().board.tiles[first], s().PathFound,
+            frames.push_back({s().board.tiles[first], s().Look.highlightsHidden,
                               game.VariantOf(ModeRivers)->Busy(), s().board.TilesLeft});
             if (betweenFrames)
                 betweenFrames();
@@ -302,7 +302,7 @@ TEST(Rivers, TheFirstTileSlidesAlongTheRiverAndBackPutsItWhereItStarted) {
         EXPECT_TRUE(frames[k].busy);
         EXPECT_EQ(frames[k].tilesLeft, 84) << "the pair comes off when the slide has ended";
     }
-    EXPECT_FALSE(f.s().PathFound);
+    EXPECT_FALSE(f.s().Look.highlightsHidden);
     EXPECT_FALSE(f.game.VariantOf(ModeRivers)->Busy());
     EXPECT_EQ(f.sound.waves.back(), "done");
 

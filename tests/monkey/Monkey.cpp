@@ -85,8 +85,8 @@ std::string BrokenInvariant(const GameState& s, const MonkeyWindow& window, bool
         if (TileTable::IsPlaced(p) && (!Board::InPlayingRange(p.x, p.y, p.z) || board(p) != tile))
             return "tile " + Decimal(tile) + " is recorded where it is not";
     }
-    if (s.BlockField != nullptr) {
-        const BlockGrid& field = *s.BlockField;
+    if (s.Look.blocks != nullptr) {
+        const BlockGrid& field = *s.Look.blocks;
         if (s.board.TilesLeft != field.BlockCount())
             return "tiles left " + Decimal(s.board.TilesLeft) + " but " +
                    Decimal(field.BlockCount()) + " blocks";
@@ -160,7 +160,7 @@ MonkeyReport RunMonkey(std::uint32_t seed, long actions, const std::string& prog
             if (TileTable::IsPlaced(s.board.tiles[tile]) &&
                 (!partner || (tile != s.FirstSelected && TilesMatch(tile, s.FirstSelected))))
                 placed.push_back(tile);
-        if (placed.empty() || s.BlockField != nullptr) {
+        if (placed.empty() || s.Look.blocks != nullptr) {
             game.Click(MouseButton::Left, 36 + below(640), 25 + below(420));
             return;
         }

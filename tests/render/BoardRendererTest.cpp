@@ -235,13 +235,14 @@ TEST_F(Renderer, NoHighlightIsDrawnWhileARiversSlideRuns) {
     state->FirstSelected = 1;
     state->SecondSelected = 2;
     state->HoverTile = 1;
-    state->PathFound = true;
+    state->Look.highlightsHidden = true;
     EXPECT_EQ(Draw(), plain);
 }
 
 TEST_F(Renderer, MemoryShowsOnlyTheTurnedTilesFaceUp) {
     Place({{1, 3, 3, 1}, {5, 7, 3, 1}});
     state->GameMode = ModeMemory;
+    state->Look.faces = TileFaces::HiddenUntilTurned;
     state->FirstSelected = 5;
     state->HoverTile = 1;
     Draw();
@@ -261,7 +262,8 @@ TEST_F(Renderer, MemoryShowsOnlyTheTurnedTilesFaceUp) {
 TEST_F(Renderer, TheEditorShowsBlankTilesAndItsCursorWithTheMarkedFace) {
     Place({{1, 3, 3, 1}});
     state->GameMode = ModeEditor;
-    state->EditorCursor = {6, 2, 0}; // the empty cell (7, 3, 1)
+    state->Look.faces = TileFaces::Blank;
+    state->Look.marker = {6, 2, 0}; // the empty cell (7, 3, 1)
     Draw();
     EXPECT_EQ(At(Face(3, 3, 1)), kIvory);
     EXPECT_EQ(At(Face(3, 3, 1) + QPoint(-3, 20)), kLeftEdge);
@@ -275,11 +277,11 @@ TEST_F(Renderer, ClicksDrawsItsBlocksInsteadOfTheTiles) {
     Place({{1, 3, 3, 1}});
     BlockGrid field;
     state->GameMode = ModeClicks;
-    state->BlockField = &field;
+    state->Look.blocks = &field;
     field(1, 0) = 2;
     Draw();
-    const QImage& first = BuiltinPictures::Get().ClicksBlocks[0];
-    const QImage& second = BuiltinPictures::Get().ClicksBlocks[1];
+    const QImage& first = BuiltinPictures::Get().BlockPictures[0];
+    const QImage& second = BuiltinPictures::Get().BlockPictures[1];
     const QPoint right(32 + 24 + state->OriginX, 16 + state->OriginY);
     EXPECT_EQ(At(right + QPoint(2, 10)), second.pixel(2, 10));
     EXPECT_EQ(At(Face(3, 3, 1) + QPoint(20, 25)), kTeal); // no tile

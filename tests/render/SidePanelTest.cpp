@@ -1,5 +1,4 @@
 #include "PictureFixtures.h"
-#include "games/GameTable.h"
 
 #include "render/SidePanel.h"
 #include "render/TilesetLayout.h"
@@ -13,70 +12,6 @@ namespace {
 
 const BuiltinPictures& Builtins() {
     return BuiltinPictures::Get();
-}
-
-struct GirlsCase {
-    const char* name;
-    Mode mode;
-    Mode resume;
-    int elapsed, malus, groups;
-    int picture;
-};
-
-class GirlsPictures : public ::testing::TestWithParam<GirlsCase> {};
-
-TEST_P(GirlsPictures, FollowTheModeAndHowTheGameGoes) {
-    const GirlsCase c = GetParam();
-    auto state = std::make_unique<GameState>();
-    state->GameMode = c.mode;
-    state->ResumeMode = c.resume;
-    state->ElapsedSeconds = c.elapsed;
-    state->MalusSeconds = c.malus;
-    state->scan.MoveCount = c.groups;
-    EXPECT_EQ(SidePanel::GirlsPicture(*state), c.picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    , GirlsPictures,
-    ::testing::Values(GirlsCase{"RiversEarly", ModeRivers, ModeStopped, 100, 20, 0, 7},
-                      GirlsCase{"RiversAfterTwoMinutes", ModeRivers, ModeStopped, 100, 21, 0, 6},
-                      GirlsCase{"RiversAtFourMinutes", ModeRivers, ModeStopped, 240, 0, 0, 6},
-                      GirlsCase{"RiversAfterFourMinutes", ModeRivers, ModeStopped, 241, 0, 0, 8},
-                      GirlsCase{"MemoryEarly", ModeMemory, ModeStopped, 60, 0, 0, 7},
-                      GirlsCase{"MemoryAfterOneMinute", ModeMemory, ModeStopped, 61, 0, 0, 6},
-                      GirlsCase{"MemoryAfterTwoMinutes", ModeMemory, ModeStopped, 100, 21, 0, 8},
-                      GirlsCase{"ClicksManyGroups", ModeClicks, ModeStopped, 0, 0, 30, 4},
-                      GirlsCase{"ClicksSomeGroups", ModeClicks, ModeStopped, 0, 0, 10, 3},
-                      GirlsCase{"ClicksFewGroups", ModeClicks, ModeStopped, 0, 0, 5, 5},
-                      GirlsCase{"PausedClicks", ModePaused, ModeClicks, 0, 0, 5, 5},
-                      GirlsCase{"PausedRivers", ModePaused, ModeRivers, 300, 0, 0, 8},
-                      GirlsCase{"Editor", ModeEditor, ModeStopped, 0, 0, 0, 1},
-                      GirlsCase{"Stopped", ModeStopped, ModeStopped, 0, 0, 30, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// In solitaire the picture follows a fresh count of the moves on the board, not the last
-// count the status line made.
-TEST(GirlsPicture, SolitaireCountsTheMovesOfTheBoard) {
-    auto state = std::make_unique<GameState>();
-    state->GameMode = ModeSolitaire;
-    state->board.TileCount = kTileCount;
-    // Tiles four columns apart are all free; three free tiles of a face make two moves.
-    int position = 0;
-    auto place = [&](int tile) {
-        const int x = 1 + 4 * (position % 9), y = 1 + 2 * (position / 9);
-        state->board.board(x, y, 1) = static_cast<std::uint8_t>(tile);
-        state->board.tiles[tile] = {x, y, 1};
-        ++position;
-    };
-    for (const int tile : {1, 2, 3})
-        place(tile);
-    EXPECT_EQ(SidePanel::GirlsPicture(*state), 11); // 2 moves
-    for (const int tile : {5, 6, 7, 9, 10})
-        place(tile);
-    EXPECT_EQ(SidePanel::GirlsPicture(*state), 9); // 7 moves
-    for (const int tile : {11, 13, 14, 15})
-        place(tile);
-    EXPECT_EQ(SidePanel::GirlsPicture(*state), 10); // 10 moves
 }
 
 TEST(SidePanel, ScoresShowAsMinutesAndSecondsOrClicksTiles) {
@@ -125,13 +60,13 @@ class Panel : public ::testing::Test {
 TEST_F(Panel, DrawsNothingWhileTheHallOfFameIsHidden) {
     state->Options.SidePanelVisible = false;
     const QImage before = panel.Image().copy();
-    EXPECT_TRUE(panel.ShowSidePanel(*state).isEmpty());
+    EXPECT_TRUE(panel.ShowSidePanel(*state, {}).isEmpty());
     EXPECT_EQ(panel.Image(), before);
 }
 
 TEST_F(Panel, PictureLayoutShowsTheGirlsPictureAtTheBottom) {
     state->Options.ShowGirls = true;
-    EXPECT_EQ(panel.ShowSidePanel(*state), QRect(0, 0, 92, 472));
+    EXPECT_EQ(panel.ShowSidePanel(*state, {}), QRect(0, 0, 92, 472));
     const QImage& girl = Builtins().Girl(1);
     for (int y = 0; y < girl.height(); ++y)
         for (int x = 0; x < girl.width(); ++x) {
@@ -145,7 +80,7 @@ TEST_F(Panel, PictureLayoutShowsTheGirlsPictureAtTheBottom) {
 
 TEST_F(Panel, TitleLayoutsWriteTheTitleInYellowAboveTheList) {
     state->Options.ShowGirls = false;
-    panel.ShowSidePanel(*state); // shift -20: title rows from 70 and 90, names from 128
+    panel.ShowSidePanel(*state, {}); // shift -20: title rows from 70 and 90, names from 128
     EXPECT_GT(CountColour(panel.Image(), QRect(0, 70, 92, 38), 0xffffff00), 20);
     EXPECT_EQ(CountColour(panel.Image(), QRect(0, 0, 92, 70), 0xffffff00), 0);
     EXPECT_EQ(CountColour(panel.Image(), QRect(0, 110, 92, 362), 0xffffff00), 0);
@@ -155,10 +90,10 @@ TEST_F(Panel, TitleLayoutsWriteTheTitleInYellowAboveTheList) {
 
 TEST_F(Panel, OnlyTheReachedRankIsWrittenDifferently) {
     state->Options.ShowGirls = false;
-    panel.ShowSidePanel(*state);
+    panel.ShowSidePanel(*state, {});
     const QImage plain = panel.Image().copy();
     state->ReachedRank = 3;
-    panel.ShowSidePanel(*state);
+    panel.ShowSidePanel(*state, {});
     const std::vector<int> rows = ChangedRows(plain, panel.Image());
     ASSERT_FALSE(rows.empty());
     const int top = 27 * 3 + 81 + 20;
