@@ -38,8 +38,6 @@ std::string Upper(std::string text) {
 
 } // namespace
 
-// Draws a deal or a winnable reshuffle while it runs, when "Animate Board while building the
-// tiles" asks for it. The board in progress is drawn as it is, without the end-of-game test.
 // The random exchange of the tiles left counts the moves of each trial board with the rule of
 // the game in play.
 class MovesAfterExchange final : public MoveCounter {
@@ -52,33 +50,6 @@ class MovesAfterExchange final : public MoveCounter {
 
   private:
     Game& game_;
-};
-
-class Game::Animation final : public DealObserver {
-  public:
-    Animation(GameView& view, bool before, bool tiles, bool pairs)
-        : view_(view), before_(before), tiles_(tiles), pairs_(pairs) {}
-
-    void BeforePlacing() override {
-        if (before_)
-            view_.FullRedraw();
-    }
-    void TilePlaced(int tile) override {
-        if (tiles_) {
-            view_.RedrawTile(tile);
-            view_.RepaintNow();
-        }
-    }
-    void PairPlaced() override {
-        if (pairs_) {
-            view_.FullRedraw();
-            view_.RepaintNow();
-        }
-    }
-
-  private:
-    GameView& view_;
-    bool before_, tiles_, pairs_;
 };
 
 Game::Game(const Clock& clock, GameView& view, PlayerQuestions& questions, GameSound& sound)
@@ -229,9 +200,14 @@ bool Game::DealLayout(bool twoPlayers) {
     const bool shown = o.Animate && !seeded && mode != ModeNone && mode != ModeEditor &&
                        mode != ModeGameOver && mode != ModeStopped;
     const bool eachTile = twoPlayers ? shown : o.Animate && !seeded && mode != ModeEditor;
-    Animation animation(view_, shown, eachTile, shown);
-    const DealOutcome outcome = Deal(s_.board, s_.Layout, s_.Random, clock_,
-                                     {o.Winnable, seeded, o.RandomSeed}, &animation);
+    deal_.Record(s_.board, eachTile, shown);
+    const DealOutcome outcome =
+        Deal(s_.board, s_.Layout, s_.Random, clock_, {o.Winnable, seeded, o.RandomSeed}, &deal_);
+    dealShowing_ = outcome.status == DealStatus::Dealt;
+    if (dealShowing_)
+        deal_.Show();
+    else
+        deal_.Stop();
     if (outcome.status != DealStatus::Dealt) {
         // The layout may have come from a file that was no layout at all; the player needs to
         // know which file to look at.
@@ -276,7 +252,9 @@ void Game::NewGame() {
 
 void Game::TimerStep() {
     GameVariant* variant = Current();
-    if (variant != nullptr)
+    if (variant != nullptr && deal_.Running())
+        ShowDealFrame();
+    else if (variant != nullptr)
         variant->TimerStep();
     StepStatusMessage();
     if (s_.Options.PlayMusic)
@@ -303,7 +281,7 @@ SidePanelScene Game::PanelScene() const {
 }
 
 std::uint32_t Game::QuietTime() const {
-    if (s_.GameMode == ModeNone || s_.StatusBounce || s_.StatusPos > 1)
+    if (s_.GameMode == ModeNone || s_.StatusBounce || s_.StatusPos > 1 || Animating())
         return 0;
     const GameVariant* variant = Current();
     if (variant == nullptr)
@@ -313,15 +291,30 @@ std::uint32_t Game::QuietTime() const {
     return 1000u - (Now() - s_.StartTick) % 1000u;
 }
 
+// A deal or reshuffle on show, a slide or a fall; a pause holds them.
 bool Game::Animating() const {
     const GameVariant* variant = Current();
-    return variant != nullptr && variant->Animating();
+    return variant != nullptr && (deal_.Running() || variant->Animating());
 }
 
 void Game::FinishAnimation() {
-    if (GameVariant* variant = Current())
-        while (variant->Animating())
-            variant->TimerStep();
+    GameVariant* variant = Current();
+    if (variant == nullptr)
+        return;
+    while (deal_.Running())
+        ShowDealFrame();
+    while (variant->Animating())
+        variant->TimerStep();
+}
+
+// Once a deal is shown in full the game's time begins, as it did when the deal was drawn while
+// it was made.
+void Game::ShowDealFrame() {
+    if (!deal_.Step(s_.board, view_))
+        return;
+    if (dealShowing_)
+        s_.StartTick = Now();
+    FullRedraw();
 }
 
 void Game::UpdateCounters() {
@@ -553,24 +546,30 @@ void Game::FullRedraw() {
     movesCounted_ = false;
     if (s_.PanelRefreshPending)
         view_.ShowSidePanel();
-    if (EndTest())
+    if (EndTest()) {
+        const DealAnimation::Showing showing(deal_, s_.board);
         view_.FullRedraw();
+    }
 }
 
 void Game::RedrawTile(int tile) {
     movesCounted_ = false;
     if (s_.PanelRefreshPending)
         view_.ShowSidePanel();
-    if (EndTest())
+    if (EndTest()) {
+        const DealAnimation::Showing showing(deal_, s_.board);
         view_.RedrawTile(tile);
+    }
 }
 
 void Game::RedrawTileFace(int tile) {
     movesCounted_ = false;
     if (s_.PanelRefreshPending)
         view_.ShowSidePanel();
-    if (EndTest())
+    if (EndTest()) {
+        const DealAnimation::Showing showing(deal_, s_.board);
         view_.RedrawTileFace(tile);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -611,7 +610,7 @@ void Game::SelectAndRedraw(int tile) {
 
 void Game::Click(MouseButton button, int x, int y) {
     GameVariant* variant = Current();
-    if (variant == nullptr || variant->Busy())
+    if (variant == nullptr || variant->Busy() || Animating())
         return;
     if (button == MouseButton::Right && variant->Traits().dropsSelectionOnRightClick) {
         s_.HintTile1 = s_.HintTile2 = 0;
@@ -745,9 +744,10 @@ void Game::Shuffle() {
     s_.HintTile1 = s_.HintTile2 = 0;
     s_.FirstSelected = s_.SecondSelected = 0;
     if (s_.Options.WinnableShuffles) {
-        const bool animate = s_.Options.Animate;
-        Animation animation(view_, animate && !s_.PlayingNumberedGame, false, animate);
-        ShuffleBoard(s_.board, s_.Random, clock_, &animation);
+        deal_.Record(s_.board, false, s_.Options.Animate);
+        ShuffleBoard(s_.board, s_.Random, clock_, &deal_);
+        deal_.Show();
+        dealShowing_ = false;
     } else {
         MovesAfterExchange counter(*this);
         RandomExchange(s_.board, s_.Random, counter);

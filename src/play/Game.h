@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "play/DealAnimation.h"
 #include "play/GameInterfaces.h"
 #include "play/GameState.h"
 #include "play/GameVariant.h"
@@ -99,11 +100,11 @@ class Game {
     void NewGame();
     void TimerStep();
     // How many milliseconds from now timer steps would change nothing on screen unless the
-    // player acts: 0 while something moves (a status message, a game with work of its own at
-    // each step); the time until the play clock shows its next second in a one-player
-    // solitaire game; kQuietForever when no game runs and all stands still. The window may
-    // step that much less often. Music plays on its own thread and asks for a step only when
-    // its piece ends (MusicMenu::QuietTime).
+    // player acts: 0 while something moves (a status message, a motion, a game with work of its own
+    // at each step); the time until the play clock shows its next second in a one-player solitaire
+    // game; kQuietForever when no game runs and all stands still. The window may step that much
+    // less often. Music plays on its own thread and asks for a step only when its piece ends
+    // (MusicMenu::QuietTime).
     static constexpr std::uint32_t kQuietForever = 0xffffffffu;
     std::uint32_t QuietTime() const;
     // Whether a motion is on show: a deal or a reshuffle being laid out, a tile sliding,
@@ -217,7 +218,7 @@ class Game {
     void PlayWave(std::string_view name);
 
   private:
-    class Animation;
+    void ShowDealFrame();
 
     GameVariant* Current() const { return VariantOf(s_.GameMode); }
     const GameStart* StartKeeping(int column) const;
@@ -244,6 +245,9 @@ class Game {
     bool movesCounted_ = false;
     bool helpOpen_ = false;
     GameState s_;
+    DealAnimation deal_;
+    // The deal on show starts a game, whose time begins when it has been shown.
+    bool dealShowing_ = false;
 };
 
 } // namespace zimora

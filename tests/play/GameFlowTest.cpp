@@ -297,18 +297,44 @@ TEST(GameFlow, ALayoutFileThatCannotBeReadLeavesTheCurrentLayout) {
 namespace zimora::test {
 namespace {
 
-TEST(GameFlow, AnimatedDealsDrawEachTileUnlessTheGameIsSpecific) {
+// With "Animate Board while building the tiles" a new game holds its whole deal at once and
+// shows it filling the board over the next timer steps, tile by tile, or pair by pair for a
+// winnable deal. Clicks wait meanwhile, and the time begins once the deal is on show. A
+// specific game is shown at once.
+TEST(GameFlow, AnimatedDealsFillTheBoardOnTheTimer) {
     PlayFixture f;
     f.game.ToggleOption(&GameOptions::Animate);
+    f.view.redrawnTiles.clear();
     f.game.Start(kSolitaireRandom);
+    EXPECT_EQ(f.s().board.TilesLeft, 144);
+    ExpectConsistent(f.s().board);
+    EXPECT_TRUE(f.game.Animating());
+    EXPECT_TRUE(f.view.redrawnTiles.empty());
+    const int tile = f.Tiles(true).front();
+    f.Click(tile);
+    EXPECT_EQ(f.s().FirstSelected, 0) << "a click while the deal is shown is dropped";
+    int frames = 0;
+    for (; f.game.Animating(); ++frames) {
+        f.clock.ticks += kAnimationFrameMs;
+        f.game.TimerStep();
+    }
+    EXPECT_EQ(frames, DealAnimation::kMostFrames);
     EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
-    EXPECT_EQ(f.view.repaints, 144);
+    f.Wait(950);
+    EXPECT_EQ(f.s().ElapsedSeconds, 0) << "the time began when the deal had been shown";
+    f.Wait(50);
+    EXPECT_EQ(f.s().ElapsedSeconds, 1);
+
     f.StartSpecific(5, false);
-    EXPECT_EQ(f.view.redrawnTiles.size(), 144u);
+    EXPECT_FALSE(f.game.Animating());
 
     f.game.MutableState().Options.Winnable = true;
     f.game.Start(kSolitaireRandom);
-    EXPECT_EQ(f.view.repaints, 144 + 72) << "a winnable deal is drawn pair by pair";
+    const int redraws = f.view.fullRedraws;
+    f.game.FinishAnimation();
+    EXPECT_FALSE(f.game.Animating());
+    EXPECT_EQ(f.view.fullRedraws - redraws, DealAnimation::kMostFrames + 1)
+        << "a winnable deal is drawn whole each frame, then once more when shown in full";
 }
 
 TEST(GameFlow, ABoardClearedJustBeforeAPauseEndsWhenTheGameResumes) {
