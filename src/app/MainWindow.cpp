@@ -355,6 +355,9 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
         return true;
     }());
 
+    // A command acts on the position a motion on show ends in, as it did when the motion held
+    // the window until its end.
+    game_.FinishAnimation();
     const auto index = static_cast<std::size_t>(command);
     if (index < std::size(kCommands) && kCommands[index].handler != nullptr)
         kCommands[index].handler(*this, entry);
@@ -362,10 +365,11 @@ void MainWindow::Run(Command command, const MenuEntry* entry) {
     QuickenTimer();
 }
 
-// After a step the timer waits as long as the screen would stay the same, up to a second.
+// While a motion is on show the timer steps at its frame pace; otherwise, after a step, it
+// waits as long as the screen would stay the same, up to a second.
 void MainWindow::PaceTimer() {
     const int interval = static_cast<int>(std::clamp<std::uint32_t>(
-        std::min(game_.QuietTime(), music_->QuietTime()), kTimerInterval, kRestInterval));
+        std::min(game_.QuietTime(), music_->QuietTime()), ShortestStep(), kRestInterval));
     // A wait aimed at the next second counts from now. Left to run on, the timer would count it
     // from when this step was due, wake just before the second turns and need another step.
     if (interval > kTimerInterval && timer_.isActive())
@@ -374,12 +378,16 @@ void MainWindow::PaceTimer() {
         timer_.setInterval(interval);
 }
 
-// After the player acts, the next step comes within 50 ms, so that what the action changed
-// (counters, the end of a game, a message) shows at once. Setting the interval restarts the
-// wait.
+// After the player acts, the next step comes within 50 ms, or a frame when the action began a
+// motion, so that what the action changed (counters, the end of a game, a message) shows at once.
+// Setting the interval restarts the wait.
 void MainWindow::QuickenTimer() {
-    if (timer_.interval() != kTimerInterval)
-        timer_.setInterval(kTimerInterval);
+    if (timer_.interval() != ShortestStep())
+        timer_.setInterval(ShortestStep());
+}
+
+int MainWindow::ShortestStep() const {
+    return game_.Animating() ? static_cast<int>(kAnimationFrameMs) : kTimerInterval;
 }
 
 void MainWindow::OpenOptionsPage() {

@@ -44,7 +44,8 @@ class WelcomePanel;
 //
 // It owns the game and everything the game draws and plays with: menu, toolbar and mouse
 // events become calls on the game, and the game's requests go to the window's QtGameView. A
-// 50 ms timer drives the game for the whole run, also inside the nested loops of modal windows.
+// 50 ms timer drives the game for the whole run, also inside the nested loops of modal windows;
+// while the game shows a motion it steps once a frame, and nothing else waits for the motion.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -103,6 +104,8 @@ class MainWindow : public QMainWindow {
     void EnableSolutionCommand();
     void PaceTimer();
     void QuickenTimer();
+    // The frame pace while the game shows a motion, else the 50 ms step.
+    int ShortestStep() const;
     void EnableCommand(Command command, bool enabled);
     void SaveAtClose();
     void ShowAbout();

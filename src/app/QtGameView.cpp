@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QThread>
 
 namespace zimora {
 
@@ -116,19 +115,6 @@ void QtGameView::ShowSidePanel() {
 
 void QtGameView::RepaintSidePanel() {
     widgets_.sidePanel->ImageChanged();
-}
-
-// About 60 frames a second: a slide of a dozen steps or a settle of a dozen passes takes a
-// fifth of a second.
-void QtGameView::AnimationFrame() {
-    constexpr qint64 kFrameMs = 16;
-    RepaintNow();
-    if (lastAnimationFrame_.isValid()) {
-        const qint64 left = kFrameMs - lastAnimationFrame_.elapsed();
-        if (left > 0)
-            QThread::msleep(static_cast<unsigned long>(left));
-    }
-    lastAnimationFrame_.start();
 }
 
 void QtGameView::RepaintNow() {

@@ -4,7 +4,6 @@
 #include "editor/LayoutEditor.h"
 #include "play/GameInterfaces.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <functional>
@@ -90,7 +89,6 @@ class QtGameView final : public GameView,
     void ShowSidePanel() override;
     void RepaintSidePanel() override;
     void RepaintNow() override;
-    void AnimationFrame() override;
     void ShowStatusLine(const StatusLine& line) override;
     void ShowWelcome(bool visible) override;
     void SetPauseCaptions(bool paused) override;
@@ -128,7 +126,6 @@ class QtGameView final : public GameView,
     WindowHooks hooks_;
     Widgets widgets_;
     MusicMenu* music_ = nullptr;
-    QElapsedTimer lastAnimationFrame_;
     int questionsOpen_ = 0;
 
     // The help texts wait here until the help window is first built; the picture behind the help

@@ -33,11 +33,9 @@ class GameView {
     // screen.
     virtual void ShowSidePanel() = 0;
     virtual void RepaintSidePanel() = 0;
-    // Repaint the window at once (deal animation, undo steps of Restart).
+    // Repaint the window at once (each undo step of Restart, the end of a reshuffle or of a
+    // Clicks move).
     virtual void RepaintNow() = 0;
-    // One step of a motion (a sliding tile, falling blocks) has been drawn: show it and return
-    // when the next frame is due, so that the player sees the motion. Input waits meanwhile.
-    virtual void AnimationFrame() = 0;
     // The status line changed; called only when one of its fields did.
     virtual void ShowStatusLine(const StatusLine& line) = 0;
     // The welcome panel is visible exactly in ModeGameOver and ModeStopped.

@@ -15,7 +15,6 @@ class QuietView : public GameView {
     void ShowSidePanel() override {}
     void RepaintSidePanel() override {}
     void RepaintNow() override {}
-    void AnimationFrame() override {}
     void ShowStatusLine(const StatusLine&) override {}
     void ShowWelcome(bool) override {}
     void SetPauseCaptions(bool) override {}

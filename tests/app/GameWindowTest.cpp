@@ -741,8 +741,10 @@ TEST_F(GameWindowTest, RiversStartsFromItsWelcomeButtonAndSlidesAPairOff) {
     ClickTile(first);
     ClickTile(second);
     EXPECT_TRUE(window_->TheGame().Animating()) << "the tile slides on the timer";
+    EXPECT_EQ(window_->findChild<QTimer*>("Timer")->interval(), 16) << "a step a frame";
     while (window_->TheGame().Animating())
         Ticks(1);
+    EXPECT_EQ(window_->findChild<QTimer*>("Timer")->interval(), MainWindow::kTimerInterval);
     EXPECT_EQ(State().board.TilesLeft, 82);
     EXPECT_FALSE(TileTable::IsPlaced(State().board.tiles[first]));
     Ticks(2);

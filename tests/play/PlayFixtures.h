@@ -26,7 +26,6 @@ class RecordingView final : public GameView {
     void ShowSidePanel() override { ++panels; }
     void RepaintSidePanel() override { ++panelCopies; }
     void RepaintNow() override { ++repaints; }
-    void AnimationFrame() override { ++animationFrames; }
     void ShowStatusLine(const StatusLine& line) override {
         tiles = line.TilesLeftLine;
         moves = line.MovesLeftLine;
@@ -38,8 +37,7 @@ class RecordingView final : public GameView {
     void ShowTilePreview(int tile) override { previews.push_back(tile); }
     void DrawPlayerPanel(const PlayerClocks&, unsigned) override { ++playerPanels; }
 
-    int fullRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0,
-        animationFrames = 0;
+    int fullRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0;
     std::vector<int> redrawnTiles, faceRedraws, previews;
     std::string tiles, moves, time, status;
     bool welcome = false, pauseCaptions = false;
