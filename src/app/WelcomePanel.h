@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <string_view>
 
 class QPushButton;
 
@@ -19,13 +20,13 @@ struct WelcomeButtonEntry {
 
 // The group captions: one per game that has welcome buttons, games that share a caption
 // sharing a group, in the order of the table of games; the last group, Help and Exit, has none.
+// Captions are compared by their text: two games may each spell out the same one.
 inline constexpr std::size_t kWelcomeGroupCount = [] {
     std::size_t count = 1;
-    const char* last = nullptr;
+    std::string_view last;
     for (std::size_t i = 0; i < kGameStartCount; ++i) {
-        const GameStart& start = GameStartAt(i);
-        const char* group = GameRecordOf(start).welcomeGroup;
-        if (start.welcomeButton != nullptr && group != last) {
+        const std::string_view group = GameRecordAt(i).welcomeGroup;
+        if (GameStartAt(i).welcomeButton != nullptr && group != last) {
             last = group;
             ++count;
         }
@@ -36,11 +37,13 @@ inline constexpr std::size_t kWelcomeGroupCount = [] {
 inline constexpr auto kWelcomeGroups = [] {
     std::array<const char*, kWelcomeGroupCount> groups{};
     std::size_t n = 0;
+    std::string_view last;
     for (std::size_t i = 0; i < kGameStartCount; ++i) {
-        const GameStart& start = GameStartAt(i);
-        const char* group = GameRecordOf(start).welcomeGroup;
-        if (start.welcomeButton != nullptr && (n == 0 || groups[n - 1] != group))
+        const char* group = GameRecordAt(i).welcomeGroup;
+        if (GameStartAt(i).welcomeButton != nullptr && std::string_view(group) != last) {
+            last = group;
             groups[n++] = group;
+        }
     }
     groups[n] = "";
     return groups;
@@ -52,13 +55,13 @@ inline constexpr auto kWelcomeButtons = [] {
     std::array<WelcomeButtonEntry, kWelcomeStartCount + 2> buttons{};
     std::size_t n = 0;
     int group = -1;
-    const char* last = nullptr;
+    std::string_view last;
     for (std::size_t i = 0; i < kGameStartCount; ++i) {
         const GameStart& start = GameStartAt(i);
         if (start.welcomeButton == nullptr)
             continue;
-        if (GameRecordOf(start).welcomeGroup != last) {
-            last = GameRecordOf(start).welcomeGroup;
+        if (std::string_view(GameRecordAt(i).welcomeGroup) != last) {
+            last = GameRecordAt(i).welcomeGroup;
             ++group;
         }
         buttons[n++] = {group, menu_table::Item(start.welcomeButton, start.welcomeCaption, "",

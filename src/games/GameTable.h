@@ -99,11 +99,13 @@ constexpr const GameStart& GameStartAt(std::size_t number) {
     return kGames[0].starts[0];
 }
 
-constexpr const GameRecord& GameRecordOf(const GameStart& start) {
-    for (const GameRecord& record : kGames)
-        for (const GameStart& other : record.starts)
-            if (&other == &start)
-                return record;
+// The game whose start GameStartAt(number) is.
+constexpr const GameRecord& GameRecordAt(std::size_t number) {
+    for (const GameRecord& record : kGames) {
+        if (number < record.starts.size())
+            return record;
+        number -= record.starts.size();
+    }
     return kGames[0];
 }
 
