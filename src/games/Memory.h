@@ -21,9 +21,6 @@ class Memory final : public GameVariant {
     void TimerStep() override;
     int PanelPicture() const override;
 
-    // Timer steps left until the pair on show is judged; 0 when none is.
-    int PairDelay() const { return pairDelay_; }
-
   private:
     void JudgePair();
 

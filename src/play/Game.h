@@ -237,7 +237,7 @@ class Game {
     GameSound& sound_;
     std::array<std::unique_ptr<GameVariant>, kModeCount> variants_;
     std::array<const GameRecord*, kModeCount> records_{};
-    SolutionReplay* replay_ = nullptr; // registered for ModeReplay by the constructor
+    SolutionReplay* replay_ = nullptr; // registered by the constructor, begun by ShowSolution
     bool statusChanged_ = false;
     // The free tiles and moves in s_.scan are those of the board as it is. Every change of the
     // board is followed by a redraw request, which clears this, so a timer step recounts only
