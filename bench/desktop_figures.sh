@@ -31,17 +31,6 @@ settings() { # PlayMusic StartDirectly
   printf '[Zimora]\nPlayMusic=%s\nStartMusic=1\nStartDirectly=%s\n' "$1" "$2" >"$copy/Zimora.ini"
 }
 
-# On-CPU time of every thread of the game, or of the one task given, in nanoseconds.
-cpu_ns() {
-  local total=0 run _ tasks
-  if [ $# -gt 0 ]; then tasks=("$@"); else tasks=(/proc/"$gpid"/task/*); fi
-  for task in "${tasks[@]}"; do
-    read -r run _ <"$task/schedstat" 2>/dev/null || continue
-    total=$((total + run))
-  done
-  echo "$total"
-}
-
 idle_cpu() {
   local before after
   before=$(cpu_ns)

@@ -36,16 +36,6 @@ rss() {
   awk '/^VmRSS:/ { printf "%.1f MB", $2 / 1024 }' "/proc/$gpid/status"
 }
 
-# On-CPU time of every thread of the game, in nanoseconds.
-cpu_ns() {
-  local total=0 run _ task
-  for task in /proc/"$gpid"/task/*; do
-    read -r run _ <"$task/schedstat" 2>/dev/null || continue
-    total=$((total + run))
-  done
-  echo "$total"
-}
-
 # The game's CPU time over a minute after start-up, in nanoseconds.
 minute_cpu() {
   local before after

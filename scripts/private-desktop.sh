@@ -9,6 +9,8 @@
 #   start_game   starts the copy and waits until its main window shows: $gpid is the process,
 #                $window the window's X id
 #   stop_game    ends it
+#   cpu_ns       the on-CPU time in nanoseconds of every thread of the game, or of the
+#                /proc/PID/task/TID folders it is given
 # Needs xvfb and xdotool (apt-get install xvfb xdotool).
 
 for tool in Xvfb xdotool; do
@@ -65,4 +67,14 @@ stop_game() {
   kill "$gpid" 2>/dev/null || true
   wait "$gpid" 2>/dev/null || true
   gpid=""
+}
+
+cpu_ns() {
+  local total=0 run _ task tasks
+  if [ $# -gt 0 ]; then tasks=("$@"); else tasks=(/proc/"$gpid"/task/*); fi
+  for task in "${tasks[@]}"; do
+    read -r run _ <"$task/schedstat" 2>/dev/null || continue
+    total=$((total + run))
+  done
+  echo "$total"
 }
