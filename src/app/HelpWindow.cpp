@@ -292,7 +292,7 @@ QWidget* HelpWindow::MakeOptionsPage() {
     randomSeed_->setFixedWidth(140);
     seedLayout->addWidget(randomSeed_);
     auto* hint = new QLabel(
-        "Activate the game by clicking File -> Mahjongg Solitaire : New Specific Game", seedGroup);
+        "Activate the game by clicking New -> Mah-Jongg Solitaire (Specific Game)", seedGroup);
     hint->setWordWrap(true);
     seedLayout->addWidget(hint);
     layout->addWidget(seedGroup);

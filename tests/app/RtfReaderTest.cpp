@@ -231,7 +231,8 @@ TEST_F(RtfReaderTest, ShippedHelpTextsReadWithTheirStructure) {
     const QString text = document_.toPlainText();
     for (const char* topic :
          {"free rule", "vertical variation", "6000 seconds", "40 seconds", "Two players", "Rivers",
-          "Memory", "Clicks", "layout editor", "Ctrl+Z", "Shift+F2", "Hall of Fame"})
+          "Memory", "Clicks", "layout editor", "Ctrl+Z", "Shift+F2", "Hall of Fame",
+          "portable copy", "installed copy", "~/.config/zimora", "~/.local/share/zimora"})
         EXPECT_TRUE(text.contains(topic, Qt::CaseInsensitive)) << topic;
 }
 
