@@ -105,6 +105,14 @@ bool WinnableWatch::FollowsLostPosition(const Question& question) {
     return scratch_.board == question.board.board && scratch_.tiles == question.board.tiles;
 }
 
+void WinnableWatch::LearnWinningPairs(const SolveResult& result) {
+    for (int k = 0; k < result.pairs; ++k) {
+        const RemovedPair& pair = result.solution[k];
+        winningPairs_[pair.first][pair.second] = true;
+        winningPairs_[pair.second][pair.first] = true;
+    }
+}
+
 bool WinnableWatch::Examine(const Question& question, WinnableReport& report,
                             std::stop_token stop) {
     report.question = question.number;
@@ -114,10 +122,14 @@ bool WinnableWatch::Examine(const Question& question, WinnableReport& report,
         return true;
     }
     const auto solve = [&](const BoardState& board, SolveVerdict& verdict) {
-        verdict = solver_->Solve(board, question.rule, Solver::kDefaultNodeBudget, stop, &abandon_)
-                      .verdict;
+        const SolveResult result =
+            solver_->Solve(board, question.rule, Solver::kDefaultNodeBudget, stop, &abandon_);
+        verdict = result.verdict;
+        if (verdict == SolveVerdict::Winnable)
+            LearnWinningPairs(result);
         return verdict != SolveVerdict::Stopped;
     };
+    winningPairs_.fill({});
     SolveVerdict verdict{};
     if (!solve(question.board, verdict))
         return false;
@@ -158,6 +170,10 @@ bool WinnableWatch::Examine(const Question& question, WinnableReport& report,
         const int a = scan.FreeList[i], b = scan.FreeList[i + 1];
         if (FaceGroup(a) != FaceGroup(b))
             continue;
+        if (winningPairs_[a][b]) {
+            report.keepsWinnable[++hint] = true;
+            continue;
+        }
         scratch_ = question.board;
         TakeOff(scratch_, a);
         TakeOff(scratch_, b);

@@ -65,6 +65,8 @@ class WinnableWatch {
     // Whether `question` comes one move after the lost position examined last, which makes it
     // lost too, with the nearest winnable position one move further back.
     bool FollowsLostPosition(const Question& question);
+    // Notes the pairs of a winning order found while examining a position.
+    void LearnWinningPairs(const SolveResult& result);
 
     std::mutex mutex_;
     std::condition_variable_any wake_;
@@ -81,6 +83,11 @@ class WinnableWatch {
     Question working_;
     std::optional<Solver> solver_;
     BoardState scratch_;
+    // The pairs of every winning order found from the position examined or from one a hint
+    // further on. Taking such a pair first keeps the position winnable: the order still works
+    // with that pair moved to the front, since taking tiles away never blocks another tile.
+    // So the hints need a search of their own only when no order found so far takes them.
+    std::array<std::array<bool, kTileCount + 1>, kTileCount + 1> winningPairs_{};
     // The question examined to the end last, and what was found. A player who plays on in a
     // lost game would otherwise have the watch take every move back again to find the last
     // winnable position, a search per move played.
