@@ -1,5 +1,7 @@
 #include "app/RtfReader.h"
 
+#include "platform/Utf8Text.h"
+
 #include <QColor>
 #include <QHash>
 #include <QString>
@@ -72,16 +74,8 @@ struct GroupState {
     int unicodeSkip = 1; // \ucN: characters of fallback text after each \uN
 };
 
-// Windows-1252 for the bytes 0x80..0x9F; the other bytes are Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
 QChar FromCp1252(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(byte);
+    return QChar(Windows1252Char(byte));
 }
 
 int HexValue(char c) {

@@ -1,6 +1,7 @@
 #include "play/Settings.h"
 
 #include "platform/ProfileFile.h"
+#include "platform/Utf8Text.h"
 
 #include <algorithm>
 
@@ -29,6 +30,9 @@ GameOptions ReadSettings(const ProfileFile& file, int screenWidth) {
         options.Highlight = GameOptions{}.Highlight;
     if (std::find(kZoomChoices.begin(), kZoomChoices.end(), options.Zoom) == kZoomChoices.end())
         options.Zoom = kZoomNormal;
+    // The name is text for the player, written as UTF-8; an older version wrote it in
+    // Windows-1252. The other texts are file names, which are bytes and stay as they are.
+    options.PlayerName = AsUtf8(options.PlayerName);
     return options;
 }
 

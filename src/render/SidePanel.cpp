@@ -95,7 +95,7 @@ QRect SidePanel::ShowSidePanel(const GameState& state, const SidePanelScene& sce
             painter.setFont(PanelFont("Verdana", 9, rank == state.ReachedRank));
             const std::string_view name = entry.Name();
             TextOut(painter, 15, 27 * rank + 81 - shift,
-                    QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), kWhite);
+                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), kWhite);
             // An entry without a number in its score field shows no score.
             if (const int result = entry.Result(); result >= 0)
                 TextOut(painter, 39, 27 * rank + 94 - shift,

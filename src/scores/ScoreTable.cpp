@@ -1,6 +1,7 @@
 #include "scores/ScoreTable.h"
 
 #include "platform/ProfileFile.h"
+#include "platform/Utf8Text.h"
 #include "scores/TimeText.h"
 
 #include <algorithm>
@@ -29,18 +30,31 @@ int ReadField(std::string_view text, std::size_t first) {
     return value;
 }
 
+// A name cut to 8 characters and filled with blanks. A name that is not valid UTF-8 (one of an
+// older settings file) is read as Windows-1252 first.
+std::string PaddedName(std::string_view name) {
+    std::string text = AsUtf8(name);
+    text.resize(Utf8Prefix(text, ScoreEntry::kNameLength));
+    text.append(ScoreEntry::kNameLength - Utf8Length(text), ' ');
+    return text;
+}
+
 } // namespace
 
 ScoreEntry::ScoreEntry(std::string_view text) {
-    if (text.size() == static_cast<std::size_t>(kLength) && text[0] != '\0')
-        std::copy(text.begin(), text.end(), text_.begin());
+    if (text.empty() || text[0] == '\0' || text.size() > text_.size() || !IsValidUtf8(text) ||
+        Utf8Length(text) != static_cast<std::size_t>(kLength))
+        return;
+    std::copy(text.begin(), text.end(), text_.begin());
+    size_ = static_cast<std::uint8_t>(text.size());
+    nameSize_ = static_cast<std::uint8_t>(Utf8Prefix(text, kNameLength));
 }
 
 ScoreEntry ScoreEntry::Make(std::string_view name, int result, int malus) {
-    char buffer[kLength + 8];
-    std::snprintf(buffer, sizeof buffer, "%-8.8s %4d %4d", std::string(name.substr(0, 8)).c_str(),
-                  std::clamp(result, 0, 9999), std::clamp(malus, 0, 9999));
-    return ScoreEntry(std::string_view(buffer, kLength));
+    char fields[24];
+    std::snprintf(fields, sizeof fields, " %4d %4d", std::clamp(result, 0, 9999),
+                  std::clamp(malus, 0, 9999));
+    return ScoreEntry(PaddedName(name) + fields);
 }
 
 ScoreEntry ScoreEntry::Placeholder(ScoreFormat format, int rank) {
@@ -48,17 +62,16 @@ ScoreEntry ScoreEntry::Placeholder(ScoreFormat format, int rank) {
 }
 
 int ScoreEntry::Result() const {
-    return ReadField(Text(), 9);
+    return ReadField(Fields(), 1);
 }
 int ScoreEntry::Malus() const {
-    return ReadField(Text(), 14);
+    return ReadField(Fields(), 6);
 }
 
 void ScoreEntry::SetName(std::string_view name) {
     if (Empty())
         return;
-    for (int i = 0; i < 8; ++i)
-        text_[i] = i < static_cast<int>(name.size()) ? name[i] : ' ';
+    *this = ScoreEntry(PaddedName(name) + std::string(Fields()));
 }
 
 int PlaceholderResult(ScoreFormat format, int rank) {
@@ -87,16 +100,18 @@ std::string WithoutBlanks(const std::string& name) {
 // with blanks comes back short; hyphens in front put its fields back in place. The fields sit at
 // fixed positions, so a longer text is read by its first 18 characters. A text whose number
 // fields are not numbers (a hand-edited file) counts as the placeholder of its rank, and its
-// place is added to `unread`.
+// place is added to `unread`. A text that is not UTF-8 was written by an older version in
+// Windows-1252 and is read as such.
 ScoreEntry ReadEntry(const ProfileFile& file, const std::string& section, ScoreFormat format,
                      int rank, std::vector<std::string>& unread) {
     const ScoreEntry placeholder = ScoreEntry::Placeholder(format, rank);
     if (section.empty())
         return placeholder;
-    std::string text = file.ReadString(section, RankKey(rank), placeholder.Text());
-    if (text.size() < static_cast<std::size_t>(ScoreEntry::kLength))
-        text = std::string(ScoreEntry::kLength - text.size(), '-') + text;
-    const ScoreEntry entry(std::string_view(text).substr(0, ScoreEntry::kLength));
+    std::string text = AsUtf8(file.ReadString(section, RankKey(rank), placeholder.Text()));
+    const std::size_t length = Utf8Length(text);
+    if (length < static_cast<std::size_t>(ScoreEntry::kLength))
+        text = std::string(ScoreEntry::kLength - length, '-') + text;
+    const ScoreEntry entry(std::string_view(text).substr(0, Utf8Prefix(text, ScoreEntry::kLength)));
     if (entry.WellFormed())
         return entry;
     unread.push_back(section + " " + RankKey(rank));

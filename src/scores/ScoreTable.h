@@ -30,7 +30,8 @@ struct GameScoreTable {
     ScoreFormat format;
 };
 
-// One entry of a table, 18 characters:
+// One entry of a table, 18 characters of UTF-8 text (a character being a code point, so a name
+// in any script keeps its fixed positions and is never cut inside a character):
 //   1-8   the player name, cut to 8 and filled with blanks
 //   9     a blank
 //   10-13 the result (total seconds, or tiles left for Clicks), right-aligned
@@ -40,31 +41,38 @@ struct GameScoreTable {
 class ScoreEntry {
   public:
     static constexpr int kLength = 18;
+    static constexpr int kNameLength = 8;
 
     ScoreEntry() = default;
-    // Takes exactly 18 characters; anything else makes an empty entry.
+    // Takes valid UTF-8 of exactly 18 characters; anything else makes an empty entry.
     explicit ScoreEntry(std::string_view text);
 
     static ScoreEntry Make(std::string_view name, int result, int malus);
     static ScoreEntry Placeholder(ScoreFormat format, int rank);
 
-    bool Empty() const { return text_[0] == '\0'; }
-    std::string_view Text() const {
-        return Empty() ? std::string_view() : std::string_view(text_.data(), kLength);
-    }
-    std::string_view Name() const { return Text().substr(0, 8); }
+    bool Empty() const { return size_ == 0; }
+    std::string_view Text() const { return std::string_view(text_.data(), size_); }
+    std::string_view Name() const { return Text().substr(0, nameSize_); }
     // The numbers in positions 10-13 and 15-18; -1 when the field holds no number.
     int Result() const;
     int Malus() const;
     // Both number fields hold numbers.
     bool WellFormed() const { return !Empty() && Result() >= 0 && Malus() >= 0; }
 
+    // Cuts `name` (UTF-8) to 8 characters and fills it with blanks.
     void SetName(std::string_view name);
 
-    friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
+    friend bool operator==(const ScoreEntry& a, const ScoreEntry& b) {
+        return a.Text() == b.Text();
+    }
 
   private:
-    std::array<char, kLength> text_{};
+    std::string_view Fields() const { return Text().substr(nameSize_); }
+
+    // Four bytes at most for each character of UTF-8.
+    std::array<char, kLength * 4> text_{};
+    std::uint8_t size_ = 0;
+    std::uint8_t nameSize_ = 0;
 };
 
 // The default result of a rank: r * 60 + 240 seconds, or r * 20 tiles left.

@@ -365,7 +365,13 @@ TEST_F(GameWindowTest, SolitaireWonByMouseReleasesEntersTheHallOfFame) {
                     !help->LayoutComboBox()->isVisible();
         reachedText = help->HallLabel1()->text();
         help->HallEdit1()->selectAll();
-        QTest::keyClicks(help->HallEdit1(), "Winner");
+        // A name in several scripts, its last character outside the basic plane, typed as a
+        // keyboard sends it: one key per character.
+        for (const char32_t c : QStringLiteral("Zoë 山田😀").toUcs4()) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                          QString::fromUcs4(&c, 1));
+            QApplication::sendEvent(help->HallEdit1(), &key);
+        }
         QTest::mouseClick(help->ReturnButton(), Qt::LeftButton);
     });
     TickUntil([&] { return State().GameMode == ModeGameOver && player.count == 1; });
@@ -379,12 +385,14 @@ TEST_F(GameWindowTest, SolitaireWonByMouseReleasesEntersTheHallOfFame) {
     EXPECT_EQ(StatusText(), "You WON ! Your time is : " + time);
     EXPECT_EQ(window_->StatusBar()->TilesLeftLine()->text(), "");
     EXPECT_TRUE(window_->Welcome()->isVisible());
-    EXPECT_EQ(State().Scores.Entry(1, State().ScoreColumn).Name(), "Winner  ");
+    EXPECT_EQ(State().Scores.Entry(1, State().ScoreColumn).Name(), "Zoë 山田😀 ");
 
     window_->close();
     const QString scores = installation_.Read("Hallfame.ini");
-    EXPECT_TRUE(scores.contains("[Traditional]\r\nRank1=Winner")) << scores.toStdString();
-    EXPECT_TRUE(installation_.Read("Zimora.ini").contains("CurrentPlayer1=Winner\r\n"));
+    EXPECT_TRUE(scores.contains(QStringLiteral("[Traditional]\r\nRank1=Zoë 山田😀 ")))
+        << scores.toStdString();
+    EXPECT_TRUE(installation_.Read("Zimora.ini")
+                    .contains(QStringLiteral("CurrentPlayer1=Zoë 山田😀\r\n").toUtf8()));
 }
 
 // The menu item is on only once a numbered game is over; the replay runs on the window's timer
@@ -517,6 +525,31 @@ TEST_F(GameWindowTest, HallOfFamePageBrowsesTablesAndResetsOne) {
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(firstRow, "Champion|01:30");
     EXPECT_EQ(header, "Tiles left");
+}
+
+// Names in any script come back from the file to the list exactly; so does a name that an older
+// version wrote in Windows-1252.
+TEST_F(GameWindowTest, HallOfFameListShowsNamesInAnyScript) {
+    const QStringList names = {"Zoë Łucj",   "Дмитрий",  "Αλέξανδρ", "山田Zoë Ł",
+                               "さくらひな", "محمد علي", "😀🀄😀🀄😀🀄😀🀄", "Jörg"};
+    QByteArray file = "[Traditional]\r\n";
+    for (int i = 0; i < names.size() - 1; ++i) {
+        const QString field = names[i] + QString(8 - names[i].toUcs4().size(), ' ');
+        file +=
+            QStringLiteral("Rank%1=%2  %3    0\r\n").arg(i + 1).arg(field).arg(100 + i).toUtf8();
+    }
+    file += "Rank8=J\xF6rg      300    0\r\n";
+    installation_.Write("Hallfame.ini", file);
+    Start();
+    QStringList shown;
+    ModalAnswer player([&](QWidget* modal) {
+        auto* help = qobject_cast<HelpWindow*>(modal);
+        for (int row = 0; row < names.size(); ++row)
+            shown.push_back(help->Scores()->topLevelItem(row)->text(1).trimmed());
+        QTest::mouseClick(help->ReturnButton(), Qt::LeftButton);
+    });
+    window_->Action("Halloffame1")->trigger();
+    EXPECT_EQ(shown, names);
 }
 
 TEST_F(GameWindowTest, ARefusedWriteIsToldOnceAndTheWindowStillCloses) {

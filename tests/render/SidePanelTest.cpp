@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace zimora {
 namespace {
@@ -99,6 +104,49 @@ TEST_F(Panel, OnlyTheReachedRankIsWrittenDifferently) {
     const int top = 27 * 3 + 81 + 20;
     EXPECT_GE(rows.front(), top);
     EXPECT_LT(rows.back(), top + 27);
+}
+
+// The horizontal extent of the white ink in `area`: its first and last column, or (-1, -1).
+std::pair<int, int> WhiteInk(const QImage& image, const QRect& area) {
+    std::pair<int, int> ink{-1, -1};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == 0xffffffff) {
+                ink.first = ink.first < 0 ? x : std::min(ink.first, x);
+                ink.second = std::max(ink.second, x);
+            }
+    return ink;
+}
+
+// The width of the white ink of `text` written in the panel's list font.
+int ReferenceInkWidth(const QString& text) {
+    QImage image(200, 30, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPoint(0, 20), text);
+    painter.end();
+    const auto [first, last] = WhiteInk(image, image.rect());
+    return last - first;
+}
+
+// A name is drawn as the characters of its UTF-8 text, with glyphs from whichever font has them,
+// not as the bytes read one by one. (Emoji are left out: the fonts the game installs have none.)
+TEST_F(Panel, NamesInAnyScriptAreDrawnAsTheirCharacters) {
+    state->Options.ShowGirls = false;
+    for (const char* name : {"Zoë Ł", "Дмитрий", "Αλέξ", "山田", "さくら", "محمد"}) {
+        state->Scores.Entry(1, 1) = ScoreEntry::Make(name, 300, 0);
+        panel.ShowSidePanel(*state, {});
+        const auto [first, last] = WhiteInk(panel.Image(), QRect(0, 128, 92, 13));
+        ASSERT_GE(first, 0) << name;
+        const int expected = ReferenceInkWidth(QString::fromUtf8(name));
+        EXPECT_NEAR(last - first, expected, 2) << name;
+        EXPECT_GT(std::abs(ReferenceInkWidth(QString::fromLatin1(name)) - expected), 3) << name;
+    }
 }
 
 TEST_F(Panel, TilePreviewDrawsTheTileThroughItsMaskAndBlanksAgain) {

@@ -1,9 +1,9 @@
 #include "scores/ScoreTable.h"
 
 #include "games/GameTable.h"
-#include "support/TestFiles.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
+#include "support/TestFiles.h"
 
 namespace zimora::test {
 namespace {
@@ -78,6 +78,54 @@ TEST(ScoreTable, NamesAreCutAndTheNameBoxMendsALeadingBlank) {
     EXPECT_EQ(table.Entry(1, kTraditional).Text(), "-Ann       50    0");
     table.SetName(kTraditional, 1, "");
     EXPECT_EQ(table.Entry(1, kTraditional).Name(), "-       ");
+}
+
+// Names in any script count characters, not bytes: each is cut at 8 characters, never inside
+// one, and comes back whole through the file.
+TEST(ScoreTable, NamesInAnyScriptKeepTheirCharactersThroughTheFile) {
+    struct Case {
+        const char* typed;
+        const char* stored; // the name field, 8 characters
+    };
+    const Case cases[] = {
+        {"Zoë Łucja", "Zoë Łucj"},   {"Дмитрий", "Дмитрий "},   {"Αλέξανδρος", "Αλέξανδρ"},
+        {"山田Zoë Ł", "山田Zoë Ł "}, {"åsa山田", "åsa山田   "}, {"さくらひなた", "さくらひなた  "},
+        {"محمد علي", "محمد علي"},    {"😀🀄😀🀄😀🀄😀🀄😀", "😀🀄😀🀄😀🀄😀🀄"},
+    };
+    TempFolder dir;
+    const std::string path = dir.Path("Hallfame.ini");
+    ScoreTable table = FreshTable();
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        ASSERT_EQ(table.AddHall(kTraditional, 100 + i, 3, cases[i].typed), i + 1);
+    ProfileFile file(path);
+    table.Save(file, kLayouts);
+    ASSERT_TRUE(file.Save().ok());
+
+    ScoreTable again = WithGameTables();
+    EXPECT_TRUE(again.Load(ProfileFile::Load(path).value(), kLayouts).empty());
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const ScoreEntry& entry = again.Entry(i + 1, kTraditional);
+        EXPECT_EQ(entry.Name(), cases[i].stored) << cases[i].typed;
+        EXPECT_EQ(entry.Result(), 100 + i) << cases[i].typed;
+        EXPECT_EQ(entry.Malus(), 3) << cases[i].typed;
+    }
+    table.SetName(kTraditional, 1, "Ωmega😀 and more");
+    EXPECT_EQ(table.Entry(1, kTraditional).Text(), "Ωmega😀 a  100    3");
+}
+
+// Older versions wrote single-byte Windows-1252 text; a value that is not UTF-8 is read as that.
+TEST(ScoreTable, ASingleByteFileOfAnOlderVersionIsStillRead) {
+    TempFolder dir;
+    const std::string path = dir.Write("Hallfame.ini", "[Arena]\r\n"
+                                                       "Rank1=J\xF6rg\x80     250    5\r\n"
+                                                       "Rank2=Zo\xEB       300    0\r\n");
+    ScoreTable table = WithGameTables();
+    EXPECT_TRUE(table.Load(ProfileFile::Load(path).value(), kLayouts).empty());
+    EXPECT_EQ(table.Entry(1, 1).Text(), "Jörg€     250    5");
+    EXPECT_EQ(table.Entry(2, 1).Text(), "Zoë       300    0");
+    ProfileFile file = ProfileFile::Load(path).value();
+    table.Save(file, kLayouts);
+    EXPECT_NE(file.Text().find("Rank1=Jörg€     250    5"), std::string::npos) << "saved as UTF-8";
 }
 
 TEST(ScoreTable, TheFileRoundTripsAndMendsWhatIsDamaged) {
