@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QToolButton>
 
 #include <algorithm>
@@ -80,6 +81,16 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
                 SyncMenuChecks();
                 QuickenTimer();
             });
+    // A desktop session that ends may end the program without closing its window: the game in
+    // progress is kept as soon as the session asks, and the close is made when the program quits.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (initialised_ && !closing_)
+            (void)playerFiles_.KeepGame(game_);
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (initialised_ && !closing_)
+            SaveAtClose();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -220,6 +231,7 @@ Status MainWindow::Init() {
 
     LoadChosenPictures();
     renderer_.ColorHighlight(game_.State().Options.Highlight);
+    playerFiles_.ResumeGame(game_, TellPlayer());
     view_.ShowSidePanel();
     SyncMenuChecks();
 
@@ -424,8 +436,6 @@ void MainWindow::SaveAtClose() {
     options.MidiNumber = music_->MidiNumber();
     geometry_.Store(options);
 
-    // A game left unfinished by the close counts as one left for another.
-    game_.GameStatistics().AbandonGame();
     const std::string failures = playerFiles_.Save(options, game_);
     if (display_.Switched())
         display_.Restore();

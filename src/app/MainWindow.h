@@ -122,8 +122,8 @@ class MainWindow : public QMainWindow, private WindowCommands::Window {
     std::function<void(std::string_view)> TellPlayer();
 
     FileLocations files_;
-    PlayerFiles playerFiles_{files_.SettingsFile(), files_.ScoresFile(),
-                             files_.StatisticsFile()};
+    PlayerFiles playerFiles_{files_.SettingsFile(), files_.ScoresFile(), files_.StatisticsFile(),
+                             files_.SavedGameFile()};
     BoardPictures pictures_;
     BoardRenderer renderer_{pictures_};
     SidePanel sidePanel_{pictures_};

@@ -1,9 +1,33 @@
 #include "app/PlayerFiles.h"
 
+#include "platform/Files.h"
 #include "play/Game.h"
+#include "play/SavedGame.h"
 #include "play/Settings.h"
 
+#include <filesystem>
+
 namespace zimora {
+
+namespace {
+
+// Far beyond the largest game the program writes (Clicks with every snapshot).
+constexpr std::size_t kSavedGameSizeLimit = 256 * 1024;
+
+std::string FileName(const std::string& path) {
+    return TextOf(PathOf(path).filename());
+}
+
+// Removes `path`; a file that is not there is no failure.
+Status RemoveFile(const std::string& path) {
+    std::error_code error;
+    std::filesystem::remove(PathOf(path), error);
+    if (error)
+        return Status::Failure(FileName(path) + " could not be removed: " + error.message() + ".");
+    return Success();
+}
+
+} // namespace
 
 GameOptions PlayerFiles::LoadSettings(int screenWidth, const Tell& tell) {
     settings_ = OpenPlayerProfile(settingsPath_);
@@ -40,7 +64,44 @@ Status PlayerFiles::SaveStatistics(const Game& game) {
     return statistics_.mayWrite ? statistics_.file.Save() : Success();
 }
 
-std::string PlayerFiles::Save(const GameOptions& options, const Game& game) {
+bool PlayerFiles::ResumeGame(Game& game, const Tell& tell) {
+    if (!FileExists(savedGamePath_))
+        return false;
+    std::string problem;
+    if (const Result<std::string> text = ReadWholeFile(savedGamePath_, kSavedGameSizeLimit); !text)
+        problem = text.error();
+    else if (const Result<SavedGame> saved = SavedGame::Parse(*text); !saved)
+        problem = FileName(savedGamePath_) + " cannot be read: " + saved.error();
+    else if (const std::string refused = game.ResumeGame(*saved); !refused.empty())
+        problem = FileName(savedGamePath_) + " cannot be read: " + refused;
+    if (problem.empty()) {
+        // Kept again at the close if it is still in progress then.
+        (void)RemoveFile(savedGamePath_);
+        return true;
+    }
+    const Result<std::string> aside = SetAside(savedGamePath_);
+    tell(problem + " The game it held is lost" +
+         (aside ? "; the file was renamed " + FileName(*aside) + "."
+                : " (" + aside.error() + ")."));
+    return false;
+}
+
+Result<bool> PlayerFiles::KeepGame(Game& game) {
+    SavedGame saved;
+    const bool inProgress = game.SaveGame(saved);
+    const Status written =
+        inProgress ? WriteFileAtomically(savedGamePath_, saved.Text()) : RemoveFile(savedGamePath_);
+    if (!written)
+        return Result<bool>::Failure(written.error());
+    return inProgress;
+}
+
+std::string PlayerFiles::Save(const GameOptions& options, Game& game) {
+    const Result<bool> kept = KeepGame(game);
+    // A kept game goes on in the next run and counts as one game there; any other game left
+    // unfinished by the close counts as one left for another.
+    if (!kept || !*kept)
+        game.GameStatistics().AbandonGame();
     WriteSettings(settings_.file, options);
     game.SaveScores(scores_.file);
     std::string failures;
@@ -49,6 +110,8 @@ std::string PlayerFiles::Save(const GameOptions& options, const Game& game) {
             failures += (failures.empty() ? "" : "\n") + saved.error();
     if (Status saved = SaveStatistics(game); !saved)
         failures += (failures.empty() ? "" : "\n") + saved.error();
+    if (!kept)
+        failures += (failures.empty() ? "" : "\n") + kept.error();
     return failures;
 }
 

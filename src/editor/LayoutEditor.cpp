@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/SavedGame.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr Position kNoCursor{-1, -1, -1};
 constexpr std::string_view kLayExtension = ".lay";
+constexpr std::size_t kMostNameBytes = 4096;
 
 std::string_view FileNameOf(std::string_view path) {
     const std::size_t slash = path.find_last_of('/');
@@ -106,6 +108,34 @@ void LayoutEditor::Edit() {
     nameBefore_ = s.LayoutName;
     layoutBefore_ = s.Layout;
     name_ = s.LayoutName;
+    Open();
+}
+
+void LayoutEditor::SaveState(SavedGame& saved) const {
+    saved.WriteText("EditorName", name_);
+    std::string file;
+    for (const LayoutEntry& entry : frame_.State().Layouts.entries)
+        if (!path_.empty() && entry.Path() == path_)
+            file = entry.caption;
+    saved.WriteText("EditorFile", file);
+}
+
+void LayoutEditor::RestoreState(SavedGameReader& saved) {
+    const GameState& s = frame_.State();
+    std::string name = saved.ReadText("EditorName", kMostNameBytes);
+    const std::string file = saved.ReadText("EditorFile", kMostNameBytes);
+    if (s.Layout.PositionCount() > kTileCount)
+        saved.Fault("the layout being drawn has more than 144 positions.");
+    if (!saved.Ok())
+        return;
+    path_.clear();
+    for (const LayoutEntry& entry : s.Layouts.entries)
+        if (!file.empty() && entry.caption == file && !entry.isShp &&
+            !IsShippedLayout(FileNameOf(entry.Path())))
+            path_ = entry.Path();
+    name_ = std::move(name);
+    nameBefore_ = s.LayoutName;
+    layoutBefore_ = s.Layout;
     Open();
 }
 

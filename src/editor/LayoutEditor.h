@@ -91,6 +91,10 @@ class LayoutEditor final : public GameVariant {
     const GameTraits& Traits() const override { return kTraits; }
     void Click(MouseButton button, int px, int py) override;
     void MouseMove(int px, int py) override;
+    // The layout being drawn is the frame's; the editor keeps its name and the listed file that
+    // "Save" writes. A file no longer listed is forgotten, and "Save" asks for a name.
+    void SaveState(SavedGame& saved) const override;
+    void RestoreState(SavedGameReader& saved) override;
 
   private:
     void Open();

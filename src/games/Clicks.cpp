@@ -4,8 +4,12 @@
 #include "board/FreeRules.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/SavedGame.h"
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace zimora {
 
@@ -58,7 +62,57 @@ template <typename Take> int FloodGroup(const BlockGrid& field, int i, int j, Ta
     return count;
 }
 
+// The cells of `field` column by column, each from the top.
+std::vector<std::int32_t> CellsOf(const BlockGrid& field) {
+    std::vector<std::int32_t> cells;
+    for (int i = 0; i < BlockGrid::kColumns; ++i)
+        for (int j = 0; j < BlockGrid::kRows; ++j)
+            cells.push_back(field(i, j));
+    return cells;
+}
+
+// A field read back from `key`; a list that is no field is a fault.
+BlockGrid ReadField(SavedGameReader& saved, std::string_view key) {
+    const std::vector<std::int32_t> cells = saved.ReadExactly(key, kBlocks, 0, kColours);
+    BlockGrid field;
+    std::size_t k = 0;
+    for (int i = 0; i < BlockGrid::kColumns; ++i)
+        for (int j = 0; j < BlockGrid::kRows; ++j)
+            field(i, j) = static_cast<std::uint8_t>(cells[k++]);
+    return field;
+}
+
+std::string SnapshotKey(int k) {
+    return "Snapshot" + std::to_string(k);
+}
+
 } // namespace
+
+void Clicks::SaveState(SavedGame& saved) const {
+    saved.WriteList("Field", CellsOf(field_));
+    saved.Write("Snapshots", history_.ClicksMoveCount());
+    for (int k = 1; k <= history_.ClicksMoveCount(); ++k)
+        saved.WriteList(SnapshotKey(k), CellsOf(history_.Snapshot(k)));
+}
+
+void Clicks::RestoreState(SavedGameReader& saved) {
+    const BlockGrid field = ReadField(saved, "Field");
+    const auto count = static_cast<int>(saved.Read("Snapshots", 0, ClicksHistory::kCapacity));
+    auto history = std::make_unique<ClicksHistory>();
+    for (int k = 1; k <= count && saved.Ok(); ++k)
+        history->Push(ReadField(saved, SnapshotKey(k)));
+    if (!saved.Ok())
+        return;
+    field_ = field;
+    history_ = *history;
+    settling_ = false;
+    giveUpPromptOpen_ = false;
+    GameState& s = frame_.MutableState();
+    s.board.TileCount = kBlocks;
+    s.board.TilesLeft = field_.BlockCount();
+    s.Look.blocks = &field_;
+    SettleScore();
+}
 
 void Clicks::Start(const GameStart& start) {
     (void)start;

@@ -37,6 +37,9 @@ class Clicks final : public GameVariant {
     void LeftPlay() override;
     void SettleScore() override;
     std::string ResultMessage(std::int32_t total) const override;
+    // The field and every snapshot of the undo store, a block a number.
+    void SaveState(SavedGame& saved) const override;
+    void RestoreState(SavedGameReader& saved) override;
 
     // Begins a game on `field`, as Start does on a random one.
     void Deal(const BlockGrid& field);

@@ -20,6 +20,8 @@ class ClicksHistory {
         snapshots_[count_++] = grid;
         return true;
     }
+    // Snapshot k, 1..ClicksMoveCount().
+    const BlockGrid& Snapshot(int k) const { return snapshots_[k - 1]; }
     // The newest snapshot, or nullptr when there is none.
     const BlockGrid* Newest() const { return count_ > 0 ? &snapshots_[count_ - 1] : nullptr; }
     void Pop() {

@@ -5,6 +5,7 @@
 #include "games/GridDeal.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/SavedGame.h"
 
 namespace zimora {
 
@@ -58,6 +59,18 @@ void Memory::Click(MouseButton button, int px, int py) {
 void Memory::TimerStep() {
     if (pairDelay_ > 0 && --pairDelay_ == 0)
         JudgePair();
+}
+
+void Memory::SaveState(SavedGame& saved) const {
+    saved.Write("PairDelay", pairDelay_);
+}
+
+void Memory::RestoreState(SavedGameReader& saved) {
+    const auto delay = static_cast<int>(saved.Read("PairDelay", 0, kPairDelaySteps));
+    if (!saved.Ok())
+        return;
+    pairDelay_ = delay;
+    frame_.MutableState().Look.faces = TileFaces::HiddenUntilTurned;
 }
 
 void Memory::JudgePair() {

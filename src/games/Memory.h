@@ -20,6 +20,9 @@ class Memory final : public GameVariant {
     bool Busy() const override { return pairDelay_ > 0; }
     void TimerStep() override;
     int PanelPicture() const override;
+    // A pair on show is kept with the steps it has still to stay.
+    void SaveState(SavedGame& saved) const override;
+    void RestoreState(SavedGameReader& saved) override;
 
   private:
     void JudgePair();

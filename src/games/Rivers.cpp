@@ -5,6 +5,7 @@
 #include "games/GridDeal.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/SavedGame.h"
 
 namespace zimora {
 
@@ -36,6 +37,13 @@ int Rivers::PanelPicture() const {
     const GameState& s = frame_.State();
     const int time = s.ElapsedSeconds + s.MalusSeconds;
     return time <= 120 ? 7 : time <= 240 ? 6 : 8;
+}
+
+void Rivers::RestoreState(SavedGameReader& saved) {
+    if (!saved.Ok())
+        return;
+    river_.length = 0;
+    sliding_ = false;
 }
 
 bool Rivers::PlayPair(int second, int first) {

@@ -35,6 +35,8 @@ class Rivers final : public TileMatching {
     void MouseMove(int px, int py) override;
     void TimerStep() override;
     int PanelPicture() const override;
+    // The board and its history are the frame's; a game is kept only between slides.
+    void RestoreState(SavedGameReader& saved) override;
 
     // Makes the move of a player who selected `first` and then clicked `second`, two different
     // tiles of one face group on the board, slide and all, without waiting for the timer.

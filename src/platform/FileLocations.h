@@ -19,7 +19,7 @@ struct FileLocations {
     bool installed = false;
     std::string dataDir;     // Layouts/, Tilesets/, Backgrounds/, Musics/, the help texts
     std::string settingsDir; // Zimora.ini
-    std::string scoresDir;   // Hallfame.ini, Statistics.ini
+    std::string scoresDir;   // Hallfame.ini, Statistics.ini, SavedGame.ini
     // The layouts the player saves. In a portable copy these join the shipped ones in
     // dataDir + "Layouts/"; in an installed copy they have a folder of their own.
     std::string userLayoutsDir;
@@ -27,6 +27,8 @@ struct FileLocations {
     std::string SettingsFile() const { return settingsDir + "Zimora.ini"; }
     std::string ScoresFile() const { return scoresDir + "Hallfame.ini"; }
     std::string StatisticsFile() const { return scoresDir + "Statistics.ini"; }
+    // The game in progress at the last close, while it waits for the next start.
+    std::string SavedGameFile() const { return scoresDir + "SavedGame.ini"; }
 };
 
 // The environment variables that the user's folders depend on. A test passes its own.

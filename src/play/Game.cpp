@@ -21,8 +21,6 @@ namespace zimora {
 
 namespace {
 
-constexpr std::int32_t kTimeLimitSeconds = 6000;
-
 std::string_view Decimal(std::int32_t value, char (&buffer)[16]) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
@@ -123,7 +121,10 @@ void Game::LoadCurrentLayoutAtStartup() {
     s_.LoadingAtStartup = false;
 }
 
+// A game taken back from the last run is already on show.
 void Game::FirstShown() {
+    if (s_.GameMode != ModeNone)
+        return;
     s_.PanelRefreshPending = false;
     EnterMode(ModeStopped);
     if (s_.Options.StartupGame)
@@ -151,6 +152,8 @@ void Game::EnterMode(Mode mode) {
     const Mode playing = s_.GameMode == ModePaused ? s_.ResumeMode : s_.GameMode;
     movesCounted_ = false;
     s_.GameMode = mode;
+    if (mode != ModePaused)
+        pauseHeld_ = false;
     view_.ShowWelcome(mode == ModeGameOver || mode == ModeStopped);
     if (mode != playing && mode != ModePaused)
         if (GameVariant* left = VariantOf(playing)) {
@@ -369,7 +372,11 @@ void Game::TogglePause() {
         view_.ShowBackgroundOnly();
     } else if (s_.GameMode == ModePaused) {
         EnterMode(s_.ResumeMode);
-        s_.StartTick = Now() - static_cast<std::uint32_t>(s_.PauseElapsed);
+        const std::uint32_t start = Now() - static_cast<std::uint32_t>(s_.PauseElapsed);
+        const std::uint32_t pause = start - s_.StartTick;
+        s_.StartTick = start;
+        if (GameVariant* variant = Current())
+            variant->PauseEnded(pause);
         view_.SetPauseCaptions(false);
         FullRedraw();
     }
@@ -409,7 +416,7 @@ void Game::Restart() {
 }
 
 void Game::WindowActivated() {
-    if (!helpOpen_ && s_.GameMode == ModePaused)
+    if (!helpOpen_ && !pauseHeld_ && s_.GameMode == ModePaused)
         TogglePause();
 }
 
@@ -901,7 +908,7 @@ void Game::OpenHelp(HelpPage page) {
     if (s_.GameMode == ModePaused) {
         // A game that was running, or paused by the player, resumes; a window opened with no
         // game running leaves the mode it found, so it never revives a stopped game.
-        if (Pausable(before) || before == ModePaused)
+        if (Pausable(before) || (before == ModePaused && !pauseHeld_))
             TogglePause();
         else
             s_.GameMode = before;

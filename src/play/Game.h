@@ -22,6 +22,8 @@
 namespace zimora {
 
 class ProfileFile;
+class SavedGame;
+class SavedGameReader;
 class SolutionReplay;
 
 // The frame every game of the collection shares: the mode, the clock, the status line, pause and
@@ -44,6 +46,9 @@ class SolutionReplay;
 // number from State().Random.
 class Game final : public GameFrame {
   public:
+    // A game whose time and penalties reach this many seconds is stopped.
+    static constexpr std::int32_t kTimeLimitSeconds = 6000;
+
     Game(const Clock& clock, GameView& view, PlayerQuestions& questions, GameSound& sound);
     ~Game();
     Game(const Game&) = delete;
@@ -105,6 +110,17 @@ class Game final : public GameFrame {
     // The options to write at the close: ScoreColumn names the layout last played, also while
     // another game is current.
     GameOptions SettingsToSave() const;
+
+    // --- A game kept over a close -----------------------------------------------------------
+    // Writes the game in play, or the one a pause holds, into `saved`, a motion on show being
+    // finished first, and returns true; returns false when there is none to keep: no game, a
+    // game finished, stopped, given up or out of time, or a solution on show.
+    bool SaveGame(SavedGame& saved);
+    // At start-up, once the layouts and the scores are read: takes back the game of `saved`
+    // where it was, paused (the editor open, as it cannot pause), with one message in the status
+    // line; the pause lasts until the player lifts it. Returns why it cannot, with nothing
+    // changed, when `saved` holds no sound game for the layouts listed now.
+    std::string ResumeGame(const SavedGame& saved);
 
     // --- Modes, game flow and timer ---------------------------------------------------------
     // "New": another game of the kind last played.
@@ -222,6 +238,9 @@ class Game final : public GameFrame {
     std::string DealRecordNote() const override { return statistics_.DealRecordNote(); }
 
     void ShowDealFrame();
+    // The part of SaveGame and ResumeGame that every game shares.
+    void WriteSharedState(SavedGame& saved) const;
+    void ReadSharedState(SavedGameReader& saved);
     void RedrawTileFace(int tile);
     // Whether `tile` may be selected in the current game.
     bool IsFree(int tile) const;
@@ -265,6 +284,9 @@ class Game final : public GameFrame {
     bool cursorStale_ = true;
     // The deal on show starts a game, whose time begins when it has been shown.
     bool dealShowing_ = false;
+    // The pause of a game taken back at start-up ends only by the player's command, not when
+    // the window gains the focus or the help window closes.
+    bool pauseHeld_ = false;
 };
 
 } // namespace zimora

@@ -35,6 +35,8 @@ struct GameTraits {
     bool playsLayouts = false;
     // A solitaire game started from this one shows its deal being laid out.
     bool showsDealAfter = true;
+    // A closing program keeps this game, in the middle, for the next start.
+    bool keptAtClose = true;
 };
 
 // The Hall of Fame column that stands for "the table of the layout being played", and the one

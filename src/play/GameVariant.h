@@ -12,6 +12,8 @@
 namespace zimora {
 
 class GameFrame;
+class SavedGame;
+class SavedGameReader;
 struct FreeScan;
 
 // One game of the collection, or the layout editor, registered with the frame by mode. The
@@ -94,6 +96,18 @@ class GameVariant {
     // In a game of two players, the seat (1 or 2) that won the game just finished; 0 for a
     // tie and in a game of one player.
     virtual int WinningSeat() const { return 0; }
+
+    // --- A game kept over a close -----------------------------------------------------------
+    // Writes what this game holds beyond the shared state, which the frame has written
+    // already; the game is settled (no motion on show) but may be paused.
+    virtual void SaveState(SavedGame& saved) const { (void)saved; }
+    // Takes the game back from `saved` once the frame has restored the shared state, with the
+    // clock of play standing at its StartTick. Every value is checked first: when `saved` is
+    // no longer Ok() after the reads, nothing of the game may have changed.
+    virtual void RestoreState(SavedGameReader& saved) { (void)saved; }
+    // Play goes on after a pause that held the game for `pause` milliseconds: a clock of the
+    // game's own moves on as the frame's StartTick does.
+    virtual void PauseEnded(std::uint32_t pause) { (void)pause; }
 
   protected:
     GameFrame& frame_;

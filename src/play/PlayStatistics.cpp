@@ -53,10 +53,23 @@ std::vector<StatisticsTable> StatisticsTables(std::span<const GameRecord> games,
 
 void PlayStatistics::BoardChanged() {
     const GameState& s = game_.State();
-    if (inPlay_ || s.board.TilesLeft >= s.board.TileCount)
-        return;
-    const GameVariant* variant = game_.VariantOf(s.GameMode);
-    const GameRecord* record = game_.RecordOf(s.GameMode);
+    if (!inPlay_ && s.board.TilesLeft < s.board.TileCount)
+        Begin(s.GameMode);
+}
+
+void PlayStatistics::Resume(Mode mode, const KeptGame& kept) {
+    inPlay_ = false;
+    endNote_.clear();
+    if (kept.counting)
+        Begin(mode);
+    hints_ = kept.hints;
+    shuffles_ = kept.shuffles;
+}
+
+void PlayStatistics::Begin(Mode mode) {
+    const GameState& s = game_.State();
+    const GameVariant* variant = game_.VariantOf(mode);
+    const GameRecord* record = game_.RecordOf(mode);
     const bool onTrial = s.LayoutOnTrial && s.ScoreColumn < kFirstGameColumn;
     if (variant == nullptr || record == nullptr || !variant->Traits().isPlayed || onTrial)
         return;

@@ -65,6 +65,19 @@ class PlayStatistics {
     void Hinted();
     void Shuffled();
 
+    // --- A game kept over a close -------------------------------------------------------------
+    // What the counting of the game in play needs to go on in the next run: whether it counts
+    // already (its first move was made) and its hints and shuffles so far.
+    struct KeptGame {
+        bool counting = false;
+        std::int32_t hints = 0;
+        std::int32_t shuffles = 0;
+    };
+    KeptGame Kept() const { return {inPlay_, hints_, shuffles_}; }
+    // The game of `mode`, taken back from the last run, counts on as `kept` says: it is one
+    // game, which only its end counts.
+    void Resume(Mode mode, const KeptGame& kept);
+
     // --- What the status line says ------------------------------------------------------------
     // For a numbered solitaire deal about to be played: " - Your best on game #4242: 03:12", or
     // nothing when the deal was never finished.
@@ -75,6 +88,8 @@ class PlayStatistics {
 
   private:
     std::optional<DealKey> CurrentDeal() const;
+    // The game of `mode` counts from now on, unless it is no game that counts.
+    void Begin(Mode mode);
     void End(bool finished, int winningSeat);
 
     Game& game_;

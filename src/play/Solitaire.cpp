@@ -3,8 +3,12 @@
 #include "board/Tiles.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/SavedGame.h"
 
+#include <array>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace zimora {
 
@@ -179,6 +183,11 @@ int Solitaire::HintedMove(int hint, int moves) const {
 }
 
 // Each call shows the next move in the order of the free list, and costs penalty seconds.
+void Solitaire::RestoreState(SavedGameReader& saved) {
+    if (saved.Ok())
+        WatchNewGame();
+}
+
 void Solitaire::Hint() {
     GameState& s = frame_.MutableState();
     if (s.scan.MoveCount <= 0)
@@ -266,6 +275,37 @@ void TwoPlayerSolitaire::EndTurn() {
         clocks_.PlayerTime1 += static_cast<std::int32_t>(now - clocks_.TurnStart1);
         clocks_.TurnStart2 = now;
     }
+}
+
+void TwoPlayerSolitaire::SaveState(SavedGame& saved) const {
+    const std::uint32_t start = frame_.State().StartTick;
+    const std::uint32_t turn = clocks_.PlayerTwoToMove ? clocks_.TurnStart2 : clocks_.TurnStart1;
+    saved.WriteList("Players", std::array<std::int32_t, 4>{clocks_.PlayerTwoToMove ? 2 : 1,
+                                                          clocks_.PlayerTime1, clocks_.PlayerTime2,
+                                                          static_cast<std::int32_t>(turn - start)});
+}
+
+void TwoPlayerSolitaire::RestoreState(SavedGameReader& saved) {
+    const GameState& s = frame_.State();
+    // The turn under way may have begun before the deal was shown, which starts the clock.
+    const std::vector<std::int32_t> players =
+        saved.ReadExactly("Players", 4, std::numeric_limits<std::int32_t>::min(),
+                          std::numeric_limits<std::int32_t>::max());
+    if ((players[0] != 1 && players[0] != 2) || players[1] < 0 || players[2] < 0 ||
+        players[3] > s.PauseElapsed)
+        saved.Fault("Players is out of range.");
+    Solitaire::RestoreState(saved);
+    if (!saved.Ok())
+        return;
+    clocks_.PlayerTwoToMove = players[0] == 2;
+    clocks_.PlayerTime1 = players[1];
+    clocks_.PlayerTime2 = players[2];
+    clocks_.TurnStart1 = clocks_.TurnStart2 = s.StartTick + static_cast<std::uint32_t>(players[3]);
+}
+
+void TwoPlayerSolitaire::PauseEnded(std::uint32_t pause) {
+    clocks_.TurnStart1 += pause;
+    clocks_.TurnStart2 += pause;
 }
 
 int TwoPlayerSolitaire::WinningSeat() const {

@@ -49,6 +49,8 @@ class Solitaire : public TileMatching {
     // "Vertical Variation" changes the free rule, which a game in play cannot: it starts again
     // once the player agrees.
     void ToggleVertical() override;
+    // The board is the frame's; the watch asks about it afresh.
+    void RestoreState(SavedGameReader& saved) override;
 
   protected:
     void MatchPair() override;
@@ -100,6 +102,10 @@ class TwoPlayerSolitaire final : public Solitaire {
     int WinningSeat() const override;
     void TimerStep() override;
     bool EndGame() override;
+    // The players' clocks, the turn under way counted from the frame's StartTick.
+    void SaveState(SavedGame& saved) const override;
+    void RestoreState(SavedGameReader& saved) override;
+    void PauseEnded(std::uint32_t pause) override;
 
     const PlayerClocks& Clocks() const { return clocks_; }
 

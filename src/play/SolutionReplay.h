@@ -30,7 +30,11 @@ class SolutionReplay final : public GameVariant {
     ~SolutionReplay() override;
 
     static constexpr GameTraits kTraits{
-        .showsTime = false, .clockRuns = false, .isPlayed = false, .previewsTiles = false};
+        .showsTime = false,
+        .clockRuns = false,
+        .isPlayed = false,
+        .previewsTiles = false,
+        .keptAtClose = false};
 
     Mode PlayMode() const override { return ModeReplay; }
     const GameTraits& Traits() const override { return kTraits; }
