@@ -47,8 +47,8 @@ bool Game::SaveGame(SavedGame& saved) {
         ShowDealFrame();
     while (variant->Animating())
         variant->TimerStep();
-    const bool outOfTime = variant->Traits().clockRuns &&
-                           s_.ElapsedSeconds + s_.MalusSeconds >= kTimeLimitSeconds;
+    const bool outOfTime =
+        variant->Traits().clockRuns && s_.ElapsedSeconds + s_.MalusSeconds >= kTimeLimitSeconds;
     const Mode after = s_.GameMode == ModePaused ? s_.ResumeMode : s_.GameMode;
     if (s_.GameFinished || outOfTime || after != mode)
         return false;
@@ -59,8 +59,9 @@ bool Game::SaveGame(SavedGame& saved) {
 }
 
 void Game::WriteSharedState(SavedGame& saved) const {
-    const std::uint32_t played =
-        s_.GameMode == ModePaused ? static_cast<std::uint32_t>(s_.PauseElapsed) : Now() - s_.StartTick;
+    const std::uint32_t played = s_.GameMode == ModePaused
+                                     ? static_cast<std::uint32_t>(s_.PauseElapsed)
+                                     : Now() - s_.StartTick;
     saved.Write("Played", std::min<std::int64_t>(played, kMostMilliseconds));
     saved.Write("Elapsed", s_.ElapsedSeconds);
     saved.Write("Penalty", s_.MalusSeconds);
@@ -82,7 +83,7 @@ void Game::WriteSharedState(SavedGame& saved) const {
 
     const SolitaireDeal& deal = s_.LastSolitaireDeal;
     saved.WriteList("Deal", std::array<std::int32_t, 4>{deal.numbered, deal.number, deal.winnable,
-                                                       deal.rule == FreeRule::Vertical});
+                                                        deal.rule == FreeRule::Vertical});
     saved.Write("Numbered", s_.PlayingNumberedGame);
     saved.Write("Seed", s_.Options.RandomSeed);
     saved.Write("Vertical", s_.Options.Vertical);

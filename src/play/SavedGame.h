@@ -66,8 +66,8 @@ class SavedGameReader {
                                        std::int32_t high, std::size_t group = 1);
 
     // A list of exactly `count` values, each in [low, high]; `count` zeros after a fault.
-    std::vector<std::int32_t> ReadExactly(std::string_view key, std::size_t count,
-                                          std::int32_t low, std::int32_t high);
+    std::vector<std::int32_t> ReadExactly(std::string_view key, std::size_t count, std::int32_t low,
+                                          std::int32_t high);
 
     // A fault found by the caller, such as two tiles in one place.
     void Fault(std::string reason);

@@ -3,12 +3,12 @@
 // clock, penalties and history, and plays on as it would have; a file that holds no sound game
 // is refused with a reason and changes nothing.
 
+#include "play/SavedGame.h"
 #include "GamesFixture.h"
 #include "board/Tiles.h"
 #include "games/Clicks.h"
 #include "games/Rivers.h"
 #include "platform/ProfileFile.h"
-#include "play/SavedGame.h"
 
 #include <string>
 #include <vector>
@@ -318,7 +318,8 @@ TEST(SavedGame, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
         NextRun next;
         const GameState before = next.s();
         const std::string reason = parsed ? next.game.ResumeGame(*parsed) : parsed.error();
-        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.key << "=" << c.value << ": " << reason;
+        EXPECT_NE(reason.find(c.reason), std::string::npos)
+            << c.key << "=" << c.value << ": " << reason;
         EXPECT_EQ(next.s().GameMode, before.GameMode) << c.key;
         EXPECT_EQ(next.s().board, before.board) << c.key;
         EXPECT_EQ(next.s().Layout, before.Layout) << c.key;
@@ -340,8 +341,8 @@ TEST(SavedGame, AGameRefusesValuesOfItsOwnThatCannotBe) {
     SavedGameFixture first;
     first.game.Start(kClicksStart);
     const std::string sound = first.Kept().Text();
-    for (const auto& [key, value] : {std::pair{"Field", "7"}, {"Snapshots", "109"},
-                                     {"Snapshots", "1"}}) {
+    for (const auto& [key, value] :
+         {std::pair{"Field", "7"}, {"Snapshots", "109"}, {"Snapshots", "1"}}) {
         ProfileFile file = *ProfileFile::Parse({}, sound);
         file.WriteString(SavedGame::kSection, key, value);
         NextRun next;
