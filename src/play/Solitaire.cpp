@@ -287,10 +287,10 @@ void TwoPlayerSolitaire::SaveState(SavedGame& saved) const {
 
 void TwoPlayerSolitaire::RestoreState(SavedGameReader& saved) {
     const GameState& s = frame_.State();
-    // The turn under way may have begun before the deal was shown, which starts the clock.
+    // The turn under way may have begun while the deal was shown, before the clock started.
+    constexpr std::int32_t kLongestDealShown = 60'000;
     const std::vector<std::int32_t> players =
-        saved.ReadExactly("Players", 4, std::numeric_limits<std::int32_t>::min(),
-                          std::numeric_limits<std::int32_t>::max());
+        saved.ReadExactly("Players", 4, -kLongestDealShown, std::numeric_limits<std::int32_t>::max());
     if ((players[0] != 1 && players[0] != 2) || players[1] < 0 || players[2] < 0 ||
         players[3] > s.PauseElapsed)
         saved.Fault("Players is out of range.");

@@ -336,18 +336,33 @@ TEST(SavedGame, ADamagedOrForeignFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(SavedGame::Parse(std::string("\0\1\2", 3)).ok());
 }
 
-// A Clicks field with a colour that does not exist, or more snapshots than moves can make.
+// Values of a game's own that cannot be: a Clicks colour that does not exist or more snapshots
+// than moves can make, a third player, a turn begun long before the clock, a pair shown for
+// longer than Memory shows one.
 TEST(SavedGame, AGameRefusesValuesOfItsOwnThatCannotBe) {
-    SavedGameFixture first;
-    first.game.Start(kClicksStart);
-    const std::string sound = first.Kept().Text();
-    for (const auto& [key, value] :
-         {std::pair{"Field", "7"}, {"Snapshots", "109"}, {"Snapshots", "1"}}) {
-        ProfileFile file = *ProfileFile::Parse({}, sound);
-        file.WriteString(SavedGame::kSection, key, value);
+    const struct {
+        const GameStart* start;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {&kClicksStart, "Field", "7"},
+        {&kClicksStart, "Snapshots", "109"},
+        {&kClicksStart, "Snapshots", "1"},
+        {&kTwoPlayers, "Players", "3 0 0 0"},
+        {&kTwoPlayers, "Players", "1 0 0 -999999"},
+        {&kTwoPlayers, "Players", "1 0 -1 0"},
+        {&kMemoryEasy, "PairDelay", "11"},
+    };
+    for (const auto& c : cases) {
+        SavedGameFixture first;
+        first.game.Start(*c.start);
+        ProfileFile file = *ProfileFile::Parse({}, first.Kept().Text());
+        file.WriteString(SavedGame::kSection, c.key, c.value);
         NextRun next;
-        EXPECT_NE(next.game.ResumeGame(*SavedGame::Parse(file.Text())), "") << key << "=" << value;
+        EXPECT_NE(next.game.ResumeGame(*SavedGame::Parse(file.Text())), "")
+            << c.key << "=" << c.value;
         EXPECT_EQ(next.s().GameMode, ModeStopped);
+        EXPECT_EQ(next.s().board, NextRun().s().board);
     }
 }
 
