@@ -131,6 +131,15 @@ TEST(SavedGame, AResumedGameShufflesAndGoesBackAsTheKeptOneWould) {
     next.game.Back();
     EXPECT_EQ(next.s().board.TilesLeft, kTileCount);
     EXPECT_EQ(next.s().history.Count, 0);
+
+    // Without the shuffle, Back leads to the very deal that number 77 deals.
+    NextRun again;
+    ASSERT_EQ(again.game.ResumeGame(saved), "");
+    again.game.TogglePause();
+    again.game.Back();
+    SavedGameFixture fresh;
+    fresh.StartSpecific(77, false);
+    EXPECT_EQ(again.s().board, fresh.s().board);
 }
 
 // Each game of the collection, and the two-player game's clocks.
