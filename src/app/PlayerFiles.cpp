@@ -64,25 +64,31 @@ Status PlayerFiles::SaveStatistics(const Game& game) {
     return statistics_.mayWrite ? statistics_.file.Save() : Success();
 }
 
+// The file is set aside before the game is taken back, so that a file that cannot be moved (a
+// folder that has become read-only) is never taken back twice, and a game that could not be
+// taken back is already kept as .bad; once the game is back, the file set aside goes.
 bool PlayerFiles::ResumeGame(Game& game, const Tell& tell) {
     if (!FileExists(savedGamePath_))
         return false;
+    const Result<std::string> text = ReadWholeFile(savedGamePath_, kSavedGameSizeLimit);
+    const Result<std::string> aside = SetAside(savedGamePath_);
+    if (!aside) {
+        tell(FileName(savedGamePath_) + " could not be moved (" + aside.error() +
+             "): the game it holds is not taken back, so that it is never played twice.");
+        return false;
+    }
     std::string problem;
-    if (const Result<std::string> text = ReadWholeFile(savedGamePath_, kSavedGameSizeLimit); !text)
+    if (!text)
         problem = text.error();
     else if (const Result<SavedGame> saved = SavedGame::Parse(*text); !saved)
         problem = FileName(savedGamePath_) + " cannot be read: " + saved.error();
     else if (const std::string refused = game.ResumeGame(*saved); !refused.empty())
         problem = FileName(savedGamePath_) + " cannot be read: " + refused;
     if (problem.empty()) {
-        // Kept again at the close if it is still in progress then.
-        (void)RemoveFile(savedGamePath_);
+        (void)RemoveFile(*aside);
         return true;
     }
-    const Result<std::string> aside = SetAside(savedGamePath_);
-    tell(problem + " The game it held is lost" +
-         (aside ? "; the file was renamed " + FileName(*aside) + "."
-                : " (" + aside.error() + ")."));
+    tell(problem + " The game it held is lost; the file was renamed " + FileName(*aside) + ".");
     return false;
 }
 

@@ -150,6 +150,7 @@ TEST_F(SavedGameWindowTest, EveryGameClosedInTheMiddleComesBackPausedAtTheNextSt
         const Seen left(State());
         Restart();
         EXPECT_FALSE(installation_.Exists("SavedGame.ini")) << "removed once resumed";
+        EXPECT_FALSE(installation_.Exists("SavedGame.ini.bad"));
         EXPECT_EQ(State().GameMode, ModePaused);
         EXPECT_TRUE(Seen(State()) == left);
         Play(50);
