@@ -10,7 +10,8 @@ namespace zimora {
 
 // Ends the program as its Exit command does when the system asks it to end (SIGTERM at the
 // end of a desktop session or from a service manager, SIGHUP, SIGINT from a terminal), so that
-// the settings and the Hall of Fame are written as at every normal close.
+// the settings and the Hall of Fame are written, and the game in progress kept for the next
+// start, as at every normal close.
 //
 // The signal handler only writes a byte into a pipe; the work happens on the user-interface
 // thread. Open modal windows are dismissed first (as by Escape), one per pass of the event loop,

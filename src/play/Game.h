@@ -99,7 +99,7 @@ class Game final : public GameFrame {
     // Reads the current layout without starting a game and shows the title message.
     void LoadCurrentLayoutAtStartup();
     // The first showing of the window: ModeStopped, then a game when "Begin game directly at
-    // startup" is on.
+    // startup" is on; a game taken back by ResumeGame stays as it is.
     void FirstShown();
     // Returns the entries that could not be read (see ScoreTable::Load).
     std::vector<std::string> LoadScores(const ProfileFile& file);
