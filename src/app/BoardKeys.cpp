@@ -27,6 +27,12 @@ bool PlayBoardKey(Game& game, int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_End:
         game.MoveCursor(CursorMove::Last);
         return true;
+    case Qt::Key_PageUp:
+        game.MoveCursor(CursorMove::Raise);
+        return true;
+    case Qt::Key_PageDown:
+        game.MoveCursor(CursorMove::Lower);
+        return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

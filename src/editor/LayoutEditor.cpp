@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/PlaceWords.h"
 #include "play/SavedGame.h"
 
 #include <algorithm>
@@ -146,6 +147,7 @@ void LayoutEditor::Open() {
     s.Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     pointerOnBoard_ = false;
+    cursorLayer_ = 1;
     tilesToPlace_ = kTileCount - s.Layout.PositionCount();
     PlaceLayout();
     frame_.ResetGameState();
@@ -237,12 +239,25 @@ void LayoutEditor::Click(MouseButton button, int px, int py) {
 }
 
 void LayoutEditor::Place(int px, int py) {
+    if (Put(PlacementAt(px, py)))
+        Redraw(px, py);
+}
+
+void LayoutEditor::Remove(int px, int py) {
+    if (Take(frame_.TileAt(px, py)))
+        Redraw(px, py);
+}
+
+bool LayoutEditor::CanPut(const Position& p) const {
+    const Board& board = frame_.State().board.board;
+    return Board::InPlayingRange(p.x, p.y, p.z) && BlockEmpty(board, p.x, p.y, p.z) &&
+           (p.z == 1 || !BlockEmpty(board, p.x, p.y, p.z - 1));
+}
+
+bool LayoutEditor::Put(const Position& p) {
     GameState& s = frame_.MutableState();
-    if (tilesToPlace_ <= 0)
-        return;
-    const Position p = PlacementAt(px, py);
-    if (p.z == 0 || !BlockEmpty(s.board.board, p.x, p.y, p.z))
-        return;
+    if (tilesToPlace_ <= 0 || p.z == 0 || !BlockEmpty(s.board.board, p.x, p.y, p.z))
+        return false;
     int tile = 1;
     while (tile < kTileCount && TileTable::IsPlaced(s.board.tiles[tile]))
         ++tile;
@@ -252,33 +267,109 @@ void LayoutEditor::Place(int px, int py) {
     s.Layout.Set(p.x, p.y, p.z, true);
     --tilesToPlace_;
     view_.ShowTilesToPlace(tilesToPlace_);
-    // The marker moves to the position the next click would fill before the board is drawn.
-    s.Look.marker = kNoCursor;
-    cursorRect_ = kWholeBoard;
-    PointAt(px, py);
-    frame_.FullRedraw();
+    return true;
 }
 
-void LayoutEditor::Remove(int px, int py) {
+// A tile with another resting on it stays.
+bool LayoutEditor::Take(int tile) {
     GameState& s = frame_.MutableState();
-    if (tilesToPlace_ >= kTileCount)
-        return;
-    const int tile = frame_.TileAt(px, py);
-    if (tile == 0)
-        return;
+    if (tilesToPlace_ >= kTileCount || tile == 0)
+        return false;
     const Position p = s.board.tiles[tile];
     if (p.z < kLayers && !BlockEmpty(s.board.board, p.x, p.y, p.z + 1))
-        return;
+        return false;
     s.Layout.Set(p.x, p.y, p.z, false);
     s.board.board(p) = 0;
     s.board.tiles[tile] = {};
     --s.board.TilesLeft;
     ++tilesToPlace_;
     view_.ShowTilesToPlace(tilesToPlace_);
-    s.Look.marker = kNoCursor;
+    return true;
+}
+
+// After a change the marker moves to the position the next click at (px, py) would fill before
+// the board is drawn.
+void LayoutEditor::Redraw(int px, int py) {
+    frame_.MutableState().Look.marker = kNoCursor;
     cursorRect_ = kWholeBoard;
     PointAt(px, py);
     frame_.FullRedraw();
+}
+
+// --- The keyboard: the cursor stands on every position of one layer at a time -------------
+
+namespace {
+
+int PlaceId(const Position& p) {
+    return p.x + 64 * (p.y + 64 * p.z);
+}
+
+Position PlaceOf(int id) {
+    return {id % 64, id / 64 % 64, id / (64 * 64)};
+}
+
+} // namespace
+
+int LayoutEditor::CursorTargets(std::span<CursorTarget> targets) const {
+    int count = 0;
+    const int z = cursorLayer_;
+    for (int y = 1; y <= kRows; ++y)
+        for (int x = 1; x <= kColumns && count < static_cast<int>(targets.size()); ++x) {
+            const int left = CoordX(x - 1, z - 1, 0), top = CoordY(y - 1, z - 1, 0);
+            targets[count++] = {PlaceId({x, y, z}),
+                                y,
+                                x,
+                                left,
+                                top,
+                                kFacePixelWidth,
+                                kFacePixelHeight,
+                                left + kFacePixelWidth / 2,
+                                top + kFacePixelHeight / 2};
+        }
+    return count;
+}
+
+bool LayoutEditor::ChangeCursorLayer(int step) {
+    const int layer = std::clamp(cursorLayer_ + step, 1, kLayers);
+    if (layer == cursorLayer_)
+        return false;
+    cursorLayer_ = layer;
+    return true;
+}
+
+// The keys place and remove exactly at the position under the cursor, where the mouse takes the
+// highest one under the pointer.
+void LayoutEditor::PressTarget(MouseButton button, const CursorTarget& target) {
+    const Position p = PlaceOf(target.id);
+    const int tile = frame_.State().board.board(p);
+    const bool changed = button == MouseButton::Left    ? CanPut(p) && Put(p)
+                         : button == MouseButton::Right ? Take(tile)
+                                                        : false;
+    if (!changed)
+        return;
+    frame_.MutableState().Look.marker = kNoCursor;
+    cursorRect_ = kWholeBoard;
+    if (pointerOnBoard_)
+        PointAt(pointerX_, pointerY_);
+    frame_.FullRedraw();
+}
+
+std::string LayoutEditor::DescribePlace(const CursorTarget& target) const {
+    const Position p = PlaceOf(target.id);
+    const Board& board = frame_.State().board.board;
+    EditorPlace place = EditorPlace::Empty;
+    if (board(p) != 0)
+        place = p.z < kLayers && !BlockEmpty(board, p.x, p.y, p.z + 1) ? EditorPlace::Covered
+                                                                       : EditorPlace::Tile;
+    else if (!BlockEmpty(board, p.x, p.y, p.z))
+        place = EditorPlace::Overlapping;
+    else if (!CanPut(p))
+        place = EditorPlace::Unsupported;
+    return DescribeEditorPlace(p.x, p.y, p.z, place, tilesToPlace_);
+}
+
+std::string LayoutEditor::Caption() const {
+    return "Layout editor, " + name_;
 }
 
 void LayoutEditor::Move(Direction direction) {

@@ -95,12 +95,25 @@ class LayoutEditor final : public GameVariant {
     // "Save" writes. A file no longer listed is forgotten, and "Save" asks for a name.
     void SaveState(SavedGame& saved) const override;
     void RestoreState(SavedGameReader& saved) override;
+    // The keyboard cursor stands on every position of one layer, the first when the editor
+    // opens; Space places a tile exactly there, Delete removes the one there, each as the
+    // mouse would.
+    int CursorTargets(std::span<CursorTarget> targets) const override;
+    bool ChangeCursorLayer(int step) override;
+    void PressTarget(MouseButton button, const CursorTarget& target) override;
+    std::string DescribePlace(const CursorTarget& target) const override;
+    std::string Caption() const override;
 
   private:
     void Open();
     void PlaceLayout();
     void Place(int px, int py);
     void Remove(int px, int py);
+    // Whether a tile may go at `p`: nothing there to overlap, something under it to rest on.
+    bool CanPut(const Position& p) const;
+    bool Put(const Position& p);
+    bool Take(int tile);
+    void Redraw(int px, int py);
     void PointAt(int px, int py);
     RedrawRegion MarkerRect(const Position& p) const;
     bool Finish(bool save, bool askName);
@@ -121,6 +134,8 @@ class LayoutEditor final : public GameVariant {
     // The pointer's last board position, so that the marker follows a change under it.
     int pointerX_ = -1, pointerY_ = -1;
     bool pointerOnBoard_ = false;
+    // The layer the keyboard cursor moves on.
+    int cursorLayer_ = 1;
     // What was current when the editor opened, for "Exit" when the layout's file cannot be
     // read again.
     LayoutTemplate layoutBefore_;

@@ -4,6 +4,7 @@
 #include "board/FreeRules.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/PlaceWords.h"
 #include "play/SavedGame.h"
 
 #include <array>
@@ -169,6 +170,27 @@ int Clicks::CursorTargets(std::span<CursorTarget> targets) const {
                                     top + kPitch / 2};
             }
     return count;
+}
+
+std::string Clicks::DescribePlace(const CursorTarget& target) const {
+    const int i = (target.id - 1) / BlockGrid::kRows, j = (target.id - 1) % BlockGrid::kRows;
+    return DescribeBlock(field_(i, j), GroupSize(field_, i, j));
+}
+
+std::string Clicks::DescribeRemoval(int count) const {
+    return DescribeBlocksRemoved(count, field_.BlockCount());
+}
+
+int Clicks::GroupSize(const BlockGrid& field, int i, int j) {
+    if (!InField(i, j) || field(i, j) == 0)
+        return 0;
+    std::array<std::array<bool, BlockGrid::kRows>, BlockGrid::kColumns> seen{};
+    return FloodGroup(field, i, j, [&seen](int ci, int cj) {
+        if (seen[ci][cj])
+            return false;
+        seen[ci][cj] = true;
+        return true;
+    });
 }
 
 void Clicks::Click(MouseButton button, int px, int py) {

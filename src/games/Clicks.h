@@ -25,6 +25,9 @@ class Clicks final : public GameVariant {
     void MouseMove(int px, int py) override { (void)px, (void)py; }
     // Every block of the field, framed where a click reaches it.
     int CursorTargets(std::span<CursorTarget> targets) const override;
+    // A block is told by its colour and the size of its group.
+    std::string DescribePlace(const CursorTarget& target) const override;
+    std::string DescribeRemoval(int count) const override;
     bool Busy() const override { return settling_; }
     bool Animating() const override { return settling_; }
     void CountMoves(FreeScan& scan) override;
@@ -61,6 +64,9 @@ class Clicks final : public GameVariant {
     // Clears the group of cell (i, j) and returns its size; 0, and nothing cleared, when the
     // cell is empty, outside the field or has no neighbour of its colour.
     static int RemoveGroup(BlockGrid& field, int i, int j);
+    // The number of blocks in the group of cell (i, j): 1 for a block without a neighbour of
+    // its colour, 0 for an empty cell.
+    static int GroupSize(const BlockGrid& field, int i, int j);
     // One pass of settling: blocks fall into the gaps below them and empty columns close to
     // the left. Returns whether the pass changed the field; a field is settled after the first
     // pass that changes nothing.

@@ -5,6 +5,7 @@
 #include "games/GridDeal.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/PlaceWords.h"
 #include "play/SavedGame.h"
 
 namespace zimora {
@@ -54,6 +55,16 @@ void Memory::Click(MouseButton button, int px, int py) {
     s.SecondSelected = static_cast<std::uint8_t>(tile);
     frame_.SelectAndRedraw(tile);
     pairDelay_ = kPairDelaySteps;
+}
+
+std::string Memory::DescribePlace(const CursorTarget& target) const {
+    const GameState& s = frame_.State();
+    const int tile = target.id;
+    // The grid dealt is told by its number of tiles.
+    const TileGrid& grid = s.board.TileCount == kHardGrid.PlacesPerLayer() ? kHardGrid : kEasyGrid;
+    const Position& p = s.board.tiles[tile];
+    return DescribeGridTile(tile, tile == s.FirstSelected || tile == s.SecondSelected,
+                            (p.x - grid.firstColumn) / 2 + 1, (p.y - grid.firstRow) / 2 + 1);
 }
 
 void Memory::TimerStep() {

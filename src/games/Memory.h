@@ -23,6 +23,8 @@ class Memory final : public GameVariant {
     // A pair on show is kept with the steps it has still to stay.
     void SaveState(SavedGame& saved) const override;
     void RestoreState(SavedGameReader& saved) override;
+    // Only a turned tile shows its face; the others are told by their place in the grid.
+    std::string DescribePlace(const CursorTarget& target) const override;
 
   private:
     void JudgePair();

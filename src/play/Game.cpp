@@ -189,6 +189,7 @@ void Game::ResetGameState() {
     s_.history.Count = 0;
     s_.Look = {};
     cursor_.Forget();
+    narrator_.Settle(s_);
     s_.StartTick = Now();
 }
 
@@ -278,6 +279,7 @@ void Game::TimerStep() {
     if (s_.GameMode == ModeStopped || s_.GameMode == ModePaused)
         view_.ShowBackgroundOnly();
     s_.Status.Flush(view_);
+    narrator_.Tell(s_, Current(), view_);
 }
 
 SidePanelScene Game::PanelScene() const {
@@ -584,6 +586,7 @@ void Game::Click(MouseButton button, int x, int y) {
         ShowCursor();
     }
     ClickOnBoard(button, x, y);
+    narrator_.Tell(s_, Current(), view_);
 }
 
 void Game::ClickOnBoard(MouseButton button, int x, int y) {
@@ -607,6 +610,7 @@ void Game::DropSelection() {
     s_.FirstSelected = s_.SecondSelected = 0;
     FullRedraw();
     view_.RepaintSidePanel();
+    narrator_.Tell(s_, Current(), view_);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,9 +620,11 @@ void Game::MoveCursor(CursorMove move) {
     GameVariant* variant = Current();
     if (variant == nullptr)
         return;
+    if ((move == CursorMove::Raise || move == CursorMove::Lower) && s_.Look.cursor.Shown())
+        variant->ChangeCursorLayer(move == CursorMove::Raise ? 1 : -1);
     RefreshCursor(*variant);
-    if (cursor_.Move(move))
-        ShowCursor();
+    cursor_.Move(move);
+    ShowCursor();
 }
 
 void Game::PressAtCursor(MouseButton button) {
@@ -631,12 +637,43 @@ void Game::PressAtCursor(MouseButton button) {
         MoveCursor(CursorMove::First);
         return;
     }
-    ClickOnBoard(button, s_.OriginX + target->pressX, s_.OriginY + target->pressY);
-    // The click may have ended the game, or changed what there is to stand on.
+    if (button == MouseButton::Right && variant->Traits().dropsSelectionOnRightClick) {
+        DropSelection();
+        return;
+    }
+    s_.PanelRefreshPending = false;
+    variant->PressTarget(button, *target);
+    // The press may have ended the game, or changed what there is to stand on.
     if (GameVariant* playing = Current(); playing != nullptr && s_.Look.cursor.Shown()) {
         RefreshCursor(*playing);
         ShowCursor();
+        view_.CursorMoved();
     }
+    narrator_.Tell(s_, Current(), view_);
+}
+
+std::string Game::CursorPlace() const {
+    const GameVariant* variant = Current();
+    const CursorTarget* target = cursor_.Current();
+    if (variant == nullptr || target == nullptr || !s_.Look.cursor.Shown())
+        return {};
+    return variant->DescribePlace(*target);
+}
+
+std::string Game::BoardName() const {
+    const Mode mode = s_.GameMode == ModePaused ? s_.ResumeMode : s_.GameMode;
+    const GameVariant* variant = VariantOf(mode);
+    if (variant == nullptr)
+        return "Board";
+    std::string name = variant->Caption();
+    if (const GameRecord* record = RecordOf(mode)) {
+        name = record->statisticsName;
+        if (variant->Traits().playsLayouts)
+            name += ", " + s_.LayoutName;
+    }
+    if (s_.GameMode == ModePaused)
+        name += ", paused";
+    return name;
 }
 
 void Game::RefreshCursor(GameVariant& variant) {
@@ -651,6 +688,7 @@ void Game::ShowCursor() {
         return;
     RedrawCursorArea(before);
     RedrawCursorArea(s_.Look.cursor);
+    view_.CursorMoved();
 }
 
 void Game::RedrawCursorArea(const CursorFrame& frame) {

@@ -10,6 +10,7 @@
 #include "play/HallOfFameEntry.h"
 #include "play/KeyboardCursor.h"
 #include "play/LayoutSelection.h"
+#include "play/Narrator.h"
 
 #include <array>
 #include <memory>
@@ -166,6 +167,11 @@ class Game final : public GameFrame {
     void PressAtCursor(MouseButton button);
     // What a right click does in a game where it drops the selection; nothing elsewhere.
     void DropSelection();
+    // The place under the keyboard cursor in words, as the game in play tells it; empty while
+    // the cursor is off.
+    std::string CursorPlace() const;
+    // What the board shows, for a screen reader: the game and its layout.
+    std::string BoardName() const;
     void Hint();
     // One of the hover highlight styles.
     void SetHighlight(HighlightStyle style);
@@ -280,6 +286,7 @@ class Game final : public GameFrame {
     DealAnimation deal_;
     PlayStatistics statistics_{*this};
     KeyboardCursor cursor_;
+    Narrator narrator_;
     // The board may have changed since the cursor's places were taken.
     bool cursorStale_ = true;
     // The deal on show starts a game, whose time begins when it has been shown.

@@ -52,6 +52,11 @@ class GameView {
     // Draw the two players' names and clocks into the side panel (two-player game, every
     // timer step). `tick` is the tick count the clocks are measured at.
     virtual void DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) = 0;
+    // For a screen reader: the keyboard cursor came on, moved, or what it stands on changed
+    // (Game::CursorPlace reads it in words); something happened in the game that the player
+    // must hear, such as a pair taken off or a status message. Views without one ignore them.
+    virtual void CursorMoved() {}
+    virtual void Announce(std::string_view text) { (void)text; }
 };
 
 // Pages of the help window.

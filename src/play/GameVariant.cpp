@@ -2,6 +2,7 @@
 
 #include "play/GameFrame.h"
 #include "play/GameState.h"
+#include "play/PlaceWords.h"
 
 #include "scores/TimeText.h"
 
@@ -13,6 +14,23 @@ void GameVariant::MouseMove(int px, int py) {
 
 int GameVariant::CursorTargets(std::span<CursorTarget> targets) const {
     return TileTargets(frame_.State().board, targets);
+}
+
+void GameVariant::PressTarget(MouseButton button, const CursorTarget& target) {
+    Click(button, target.pressX, target.pressY);
+}
+
+std::string GameVariant::DescribePlace(const CursorTarget& target) const {
+    return DescribeTile(frame_.State(), target.id, IsFree(target.id));
+}
+
+std::string GameVariant::DescribeRemoval(int count) const {
+    (void)count;
+    const History& history = frame_.State().history;
+    if (history.Count < 2)
+        return {};
+    return DescribePairRemoved(history.records[history.Count - 2].tile,
+                               history.records[history.Count - 1].tile);
 }
 
 std::string GameVariant::ResultMessage(std::int32_t total) const {

@@ -33,6 +33,8 @@ class GameVariant {
 
     // The mode this game is played in; the frame's table of variants is indexed by it.
     virtual Mode PlayMode() const = 0;
+    // What the board shows, for a screen reader, when the table of games has no record of it.
+    virtual std::string Caption() const { return "Board"; }
     // What the frame, the window and the renderer may take as given about this game.
     virtual const GameTraits& Traits() const = 0;
     // Deals and begins a game as `start`, one of the starts of its record, describes it: its
@@ -49,6 +51,22 @@ class GameVariant {
     // The places the keyboard cursor may stand on, written into `targets`; returns how many.
     // The default lists the tiles the player sees (TileTargets).
     virtual int CursorTargets(std::span<CursorTarget> targets) const;
+    // A key pressed `button` on the place under the keyboard cursor. The default clicks where
+    // the target says a click reaches it.
+    virtual void PressTarget(MouseButton button, const CursorTarget& target);
+    // A game whose places lie on layers the cursor chooses among (the editor) moves it `step`
+    // layers up (or down, below 0) and returns true; the others have nothing to change.
+    virtual bool ChangeCursorLayer(int step) {
+        (void)step;
+        return false;
+    }
+    // The place under the keyboard cursor in words, telling only what the player can see of
+    // it. The default tells a tile: its face, free or blocked, its layer, whether it is
+    // selected.
+    virtual std::string DescribePlace(const CursorTarget& target) const;
+    // What the player is told when `count` tiles or blocks were just taken off. The default
+    // names the pair last taken.
+    virtual std::string DescribeRemoval(int count) const;
     // While true the frame ignores clicks: a pair on show, a slide or a fall being drawn.
     virtual bool Busy() const { return false; }
     // Whether a motion is on show (a slide, a fall): each timer step shows one frame of it, and

@@ -47,6 +47,13 @@ bool KeyboardCursor::Move(CursorMove move) {
         case CursorMove::Last:
             next = count_ - 1;
             break;
+        case CursorMove::Raise:
+        case CursorMove::Lower:
+            // The targets are those of the new layer by now: the cursor keeps to its place
+            // there, not to where it stood on the layer before.
+            placeX_ = targets_[current_].CentreX();
+            placeY_ = targets_[current_].CentreY();
+            return false;
         }
         if (next == current_)
             return false;

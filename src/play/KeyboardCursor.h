@@ -40,7 +40,9 @@ struct CursorFrame {
     friend bool operator==(const CursorFrame&, const CursorFrame&) = default;
 };
 
-enum class CursorMove { Left, Right, Up, Down, First, Last };
+// Raise and Lower change the layer in a game that has the cursor choose one (see
+// GameVariant::ChangeCursorLayer); they leave the cursor's place in the list as it is.
+enum class CursorMove { Left, Right, Up, Down, First, Last, Raise, Lower };
 
 // The keyboard cursor over the targets a game lists. It is off until the player first uses a
 // key. Left and Right go through the targets in reading order, from the end of one row to the
@@ -50,8 +52,9 @@ enum class CursorMove { Left, Right, Up, Down, First, Last };
 // on the target nearest to where it stood.
 class KeyboardCursor {
   public:
-    // More than the 144 tiles: a field of 18 x 12 blocks.
-    static constexpr int kMostTargets = 216;
+    // Every place of one layer of the board, more than the 144 tiles or the 18 x 12 blocks of
+    // a field.
+    static constexpr int kMostTargets = kColumns * kRows;
 
     // Room for the targets, for the game to fill; Refresh then takes the first `count`.
     std::span<CursorTarget> Room() { return targets_; }

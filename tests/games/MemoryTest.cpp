@@ -1,5 +1,6 @@
 #include "games/Memory.h"
 #include "GamesFixture.h"
+#include "play/PlaceWords.h"
 #include "platform/ProfileFile.h"
 
 namespace zimora::test {
@@ -33,6 +34,21 @@ TEST(Memory, JudgesTheTwoTurnedTilesHalfASecondLater) {
     EXPECT_EQ(f.sound.waves.back(), "done");
     f.game.Back();
     EXPECT_EQ(s.board.TilesLeft, 30) << "Memory cannot be undone";
+}
+
+// A face-down tile is told by its place in the grid only; a turned one by its face too.
+TEST(Memory, TheCursorTellsOnlyWhatThePlayerCanSee) {
+    GamesFixture f;
+    f.game.Start(kMemoryEasy);
+    f.game.MoveCursor(CursorMove::First);
+    EXPECT_EQ(f.game.CursorPlace(), "Face down, column 1, row 1");
+    f.game.MoveCursor(CursorMove::Last);
+    EXPECT_EQ(f.game.CursorPlace(), "Face down, column 8, row 4");
+    f.game.PressAtCursor(MouseButton::Left);
+    const int tile = f.s().FirstSelected;
+    ASSERT_NE(tile, 0);
+    EXPECT_EQ(f.game.CursorPlace(),
+              std::string(TileFaceName(tile)) + ", turned, column 8, row 4");
 }
 
 TEST(Memory, ClearingTheBoardEntersTheTimeWithItsPenalty) {

@@ -1,4 +1,5 @@
 #include "play/KeyboardCursor.h"
+#include "play/PlaceWords.h"
 #include "PlayFixtures.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,46 @@ TEST(KeyboardCursor, KeysSelectAndMatchAndTheCursorKeepsItsPlace) {
     EXPECT_FALSE(f.Frame().Shown()) << "a mouse player does not see it";
     f.game.MoveCursor(CursorMove::Right);
     EXPECT_EQ(f.Frame(), f.FaceOf(1)) << "back where it stood";
+}
+
+TEST(KeyboardCursor, TileFacesHaveTheirNames) {
+    const std::vector<std::pair<int, std::string_view>> names{
+        {1, "Crak 1"},  {36, "Crak 9"},   {49, "Bamboo 4"},  {108, "Dot 9"},
+        {109, "Plum"},  {112, "Bamboo flower"}, {113, "Spring"}, {116, "Winter"},
+        {117, "Red dragon"}, {125, "White dragon"}, {129, "East wind"}, {144, "North wind"}};
+    for (const auto& [tile, name] : names)
+        EXPECT_EQ(TileFaceName(tile), name) << tile;
+}
+
+// The place under the cursor is told as the player sees it, and what a key changes is told as
+// it happens: the status message of the start, a selection, one taken over by a tile of another
+// face, a dropped selection, a pair taken off.
+TEST(KeyboardCursor, ThePlaceAndWhatHappensAreToldInWords) {
+    // Tiles 1 and 2 are Crak 1, tile 2 on tile 1; tile 5 is Crak 2, tile 49 Bamboo 4.
+    CursorFixture f({{1, 2, 2, 1}, {2, 2, 2, 2}, {5, 4, 2, 1}, {49, 6, 2, 1}, {3, 2, 6, 1}});
+    // The board laid by hand is taken in as a deal would be.
+    f.game.TimerStep();
+    EXPECT_EQ(f.game.CursorPlace(), "") << "no cursor, nothing to tell";
+    f.game.MoveCursor(CursorMove::First);
+    EXPECT_EQ(f.game.CursorPlace(), "Crak 1, free, layer 2");
+    f.game.MoveCursor(CursorMove::Right);
+    EXPECT_EQ(f.game.CursorPlace(), "Crak 2, blocked, layer 1");
+    f.game.MoveCursor(CursorMove::Right);
+    f.Press();
+    EXPECT_EQ(f.game.CursorPlace(), "Bamboo 4, free, layer 1, selected");
+    f.game.MoveCursor(CursorMove::First);
+    f.Press();
+    f.Press();
+    f.game.MoveCursor(CursorMove::Last);
+    f.Press();
+    f.game.MoveCursor(CursorMove::First);
+    f.Press();
+    EXPECT_EQ(f.view.announced,
+              (std::vector<std::string>{
+                  "Specific Board started. Random Seed #1", "Bamboo 4, free, layer 1, selected",
+                  "Bamboo 4 and Crak 1 do not match. Crak 1, free, layer 2, selected",
+                  "Selection dropped.", "Crak 1, free, layer 1, selected",
+                  "Pair removed: Crak 1 and Crak 1."}));
 }
 
 } // namespace
