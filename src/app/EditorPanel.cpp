@@ -55,8 +55,10 @@ EditorPanel::EditorPanel(QWidget* parent)
     row->addSpacing(12);
 
     auto* reminder =
-        new QLabel("Left click: place    Right click: remove    Ctrl+arrows: move", this);
-    reminder->setFont(PixelFont("Arial", 12));
+        new QLabel("Click or Space: place    Right click or Delete: remove\n"
+                   "Page Up/Down: layer    Ctrl+arrows: move the board",
+                   this);
+    reminder->setFont(PixelFont("Arial", 11));
     QPalette grey = reminder->palette();
     grey.setColor(QPalette::WindowText, QColor(64, 64, 96));
     reminder->setPalette(grey);
@@ -66,6 +68,7 @@ EditorPanel::EditorPanel(QWidget* parent)
 
 void EditorPanel::SetTilesToPlace(int count) {
     tilesLeft_->setText(QString::number(count));
+    tilesLeft_->setAccessibleName("Tiles left " + tilesLeft_->text());
 }
 
 void EditorPanel::SetLayoutName(const QString& name) {

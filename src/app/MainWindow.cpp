@@ -2,6 +2,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AppResources.h"
+#include "app/BoardAccessibility.h"
 #include "app/BoardKeys.h"
 #include "app/BoardWidget.h"
 #include "app/HelpWindow.h"
@@ -109,6 +110,15 @@ void MainWindow::BuildCentre() {
     BoardWidget* board = centre_->Board();
     // The board takes the keyboard in a game; the welcome panel over it hands it back when it goes.
     board->setFocusPolicy(Qt::StrongFocus);
+    InstallBoardAccessibility();
+    new BoardSpeech(board, {.name = [this] { return QString::fromStdString(game_.BoardName()); },
+                            .place = [this] { return QString::fromStdString(game_.CursorPlace()); },
+                            .placeArea = [this] {
+                                const GameState& s = game_.State();
+                                const CursorFrame& frame = s.Look.cursor;
+                                return QRect(s.OriginX + frame.left, s.OriginY + frame.top,
+                                             frame.width, frame.height);
+                            }});
     board->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) {
         if (!initialised_ || !PlayBoardKey(game_, key, modifiers))
             return false;

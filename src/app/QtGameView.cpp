@@ -1,6 +1,7 @@
 #include "app/QtGameView.h"
 
 #include "app/BoardWidget.h"
+#include "app/BoardAccessibility.h"
 #include "app/EditorPanel.h"
 #include "app/HallOfFamePage.h"
 #include "app/MessageBox.h"
@@ -145,6 +146,16 @@ void QtGameView::ShowTilePreview(int tile) {
 
 void QtGameView::DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) {
     widgets_.sidePanel->ImageChanged(sidePanel_.DrawPlayerPanel(clocks, tick));
+}
+
+void QtGameView::CursorMoved() {
+    if (auto* speech = widgets_.board->findChild<BoardSpeech*>())
+        speech->CursorMoved();
+}
+
+void QtGameView::Announce(std::string_view text) {
+    if (auto* speech = widgets_.board->findChild<BoardSpeech*>())
+        speech->Tell(Text(text));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ class QtGameView final : public GameView,
     void SetPauseCaptions(bool paused) override;
     void ShowTilePreview(int tile) override;
     void DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) override;
+    void CursorMoved() override;
+    void Announce(std::string_view text) override;
     // PlayerQuestions
     bool AskYesNo(std::string_view title, std::string_view text) override;
     bool AskOkCancel(std::string_view title, std::string_view text) override;

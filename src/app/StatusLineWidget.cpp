@@ -12,10 +12,12 @@ namespace zimora {
 
 namespace {
 
-StatusField* ValueField(const char* name, int width, QWidget* parent) {
+StatusField* ValueField(const char* name, const CaptionPanel* caption, int width,
+                        QWidget* parent) {
     auto* field = new StatusField(width > 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                                   width > 0 ? 0 : 2, parent);
     field->setObjectName(name);
+    field->SetCaption(caption->text());
     field->setFont(PixelFont("Times New Roman", 15, true));
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAutoFillBackground(true);
@@ -40,7 +42,13 @@ bool StatusField::ChangeText(const QString& text) {
         return false;
     text_ = text;
     ShowWholeTextWhenCut();
+    setAccessibleName(caption_ + ' ' + text_.trimmed());
     return true;
+}
+
+void StatusField::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption_ + ' ' + text_.trimmed());
 }
 
 QRect StatusField::TextArea() const {
@@ -98,20 +106,20 @@ StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
 
     auto* tilesPanel = new CaptionPanel("Tiles", 42, this);
     tilesPanel->setObjectName("TilesLeftPanel");
-    tilesLeft_ = ValueField("TilesLeftLine", 38, this);
+    tilesLeft_ = ValueField("TilesLeftLine", tilesPanel, 38, this);
     movesPanel_ = new CaptionPanel("Moves left", 78, this);
     movesPanel_->setObjectName("MovesLeftPanel");
     movesPanel_->setCursor(Qt::PointingHandCursor);
     movesPanel_->setToolTip("Show or hide the moves left");
-    movesLeft_ = ValueField("MovesLeftLine", 38, this);
+    movesLeft_ = ValueField("MovesLeftLine", movesPanel_, 38, this);
     timePanel_ = new CaptionPanel("Time", 42, this);
     timePanel_->setObjectName("TimePanel");
     timePanel_->setCursor(Qt::PointingHandCursor);
     timePanel_->setToolTip("Show or hide the time");
-    time_ = ValueField("TimeLine", 54, this);
+    time_ = ValueField("TimeLine", timePanel_, 54, this);
     auto* statusPanel = new CaptionPanel("Status", 52, this);
     statusPanel->setObjectName("StatusPanel");
-    status_ = ValueField("StatusText", 0, this);
+    status_ = ValueField("StatusText", statusPanel, 0, this);
 
     for (QWidget* widget : std::initializer_list<QWidget*>{
              tilesPanel, tilesLeft_, movesPanel_, movesLeft_, timePanel_, time_, statusPanel})

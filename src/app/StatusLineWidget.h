@@ -27,6 +27,9 @@ class StatusField : public QFrame {
     StatusField(Qt::Alignment alignment, int margin, QWidget* parent);
 
     const QString& text() const { return text_; }
+    // The caption the field stands beside, which its accessible name carries before the text:
+    // "Tiles 82", "Time 01:14".
+    void SetCaption(const QString& caption);
     // Takes the text without painting it; true when it differs from the text before.
     bool ChangeText(const QString& text);
 
@@ -39,6 +42,7 @@ class StatusField : public QFrame {
     void ShowWholeTextWhenCut();
 
     QString text_;
+    QString caption_;
     Qt::Alignment alignment_;
     int margin_;
 };

@@ -1,13 +1,18 @@
 #include "Installation.h"
 #include "app/BoardWidget.h"
+#include "app/EditorPanel.h"
 #include "app/MainWindow.h"
 #include "app/WelcomePanel.h"
 #include "board/FreeRules.h"
 #include "board/Geometry.h"
 #include "board/Tiles.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,6 +143,71 @@ TEST_F(KeyboardWindowTest, TheHoverMarkGoesWhenThePointerLeavesTheBoard) {
     QApplication::sendEvent(window_->GameBoard(), &leave);
     EXPECT_EQ(State().HoverTile, 0);
     EXPECT_EQ(*window_->GameBoard()->Image(), unmarked);
+}
+
+// The layout editor played with keys only: the cursor walks the positions of a layer, Page Up
+// climbs a layer, Space places and Delete removes exactly where the cursor stands.
+TEST_F(KeyboardWindowTest, TheEditorPlacesAndRemovesWithKeys) {
+    Press(Qt::Key_F2);
+    window_->Run(Command::CreateLayout);
+    ASSERT_EQ(State().GameMode, ModeEditor);
+    ASSERT_EQ(QApplication::focusWidget(), window_->GameBoard());
+    Press(Qt::Key_Home);
+    for (int step = 0; step < 9; ++step)
+        Press(Qt::Key_Right);
+    for (int step = 0; step < 4; ++step)
+        Press(Qt::Key_Down);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(State().Layout.At(10, 5, 1));
+    Press(Qt::Key_PageUp);
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(State().Layout.At(10, 5, 2));
+    EXPECT_EQ(window_->EditorBar()->TilesLeft()->text(), "142");
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_Delete);
+    EXPECT_TRUE(State().Layout.At(10, 5, 1)) << "covered";
+    Press(Qt::Key_PageUp);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(State().Layout.PositionCount(), 1);
+}
+
+// What a screen reader reads: the board named after the game and its layout, the place under
+// the cursor as its value and its one item, the last happening as its description; each value
+// of the status line as a label that carries its caption.
+TEST_F(KeyboardWindowTest, TheBoardAndTheStatusLineReadInWords) {
+    Press(Qt::Key_F2);
+    ASSERT_EQ(State().GameMode, ModeSolitaire);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(window_->GameBoard());
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::List);
+    EXPECT_EQ(board->text(QAccessible::Name),
+              "Solitaire, " + QString::fromStdString(State().LayoutName));
+    EXPECT_TRUE(board->state().focusable);
+    EXPECT_EQ(board->childCount(), 0) << "no cursor yet";
+
+    Press(Qt::Key_Home);
+    const QString place = board->text(QAccessible::Value);
+    EXPECT_TRUE(place.contains(", layer ")) << place.toStdString();
+    ASSERT_EQ(board->childCount(), 1);
+    EXPECT_EQ(board->child(0)->text(QAccessible::Name), place);
+    EXPECT_EQ(board->focusChild(), board->child(0));
+    EXPECT_EQ(board->child(0)->role(), QAccessible::ListItem);
+
+    const auto field = [this](const char* name) {
+        QWidget* widget = window_->findChild<QWidget*>(name);
+        return widget == nullptr ? QString()
+                                 : QAccessible::queryAccessibleInterface(widget)->text(
+                                       QAccessible::Name);
+    };
+    QSignalSpy steps(window_->findChild<QTimer*>("Timer"), &QTimer::timeout);
+    while (steps.count() < 2 && steps.wait(5000)) {
+    }
+    EXPECT_EQ(field("TilesLeftLine"), "Tiles 144");
+    EXPECT_TRUE(field("TimeLine").startsWith("Time 00:")) << field("TimeLine").toStdString();
+    EXPECT_TRUE(field("StatusText").startsWith("Status ")) << field("StatusText").toStdString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_->findChild<QWidget*>("TilesLeftLine"))
+                  ->role(),
+              QAccessible::StaticText);
 }
 
 } // namespace
