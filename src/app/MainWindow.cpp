@@ -102,6 +102,8 @@ MainWindow::~MainWindow() {
 // Building the window
 
 void MainWindow::BuildCentre() {
+    // Before the widgets, which may be asked for their interfaces as they are built.
+    InstallBoardAccessibility();
     centre_ =
         new WindowCentre(renderer_.BoardBuffer(), sidePanel_.Image(), layouts_.Editor(), this);
     connect(centre_->Tools(), &ToolBar::CommandTriggered, this,
@@ -110,7 +112,6 @@ void MainWindow::BuildCentre() {
     BoardWidget* board = centre_->Board();
     // The board takes the keyboard in a game; the welcome panel over it hands it back when it goes.
     board->setFocusPolicy(Qt::StrongFocus);
-    InstallBoardAccessibility();
     new BoardSpeech(board, {.name = [this] { return QString::fromStdString(game_.BoardName()); },
                             .place = [this] { return QString::fromStdString(game_.CursorPlace()); },
                             .placeArea = [this] {
