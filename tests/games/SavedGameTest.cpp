@@ -88,9 +88,12 @@ TEST(SavedGame, ANumberedSolitaireDealComesBackPausedWithItsClockPenaltiesAndHis
     EXPECT_EQ(next.s().LastSolitaireDeal.number, 4242);
     EXPECT_TRUE(next.s().LastSolitaireDeal.numbered);
 
-    // The pause waits for the player, not for the window's focus; the clock goes on from 5.4 s.
+    // The pause waits for the player, not for the window's focus or the help window; the clock
+    // goes on from 5.4 s.
     next.Wait(3000);
     next.game.WindowActivated();
+    EXPECT_EQ(next.s().GameMode, ModePaused);
+    next.game.OpenHelp(HelpPage::HallOfFame);
     EXPECT_EQ(next.s().GameMode, ModePaused);
     next.game.TogglePause();
     next.Wait(700);
