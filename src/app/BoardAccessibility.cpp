@@ -145,9 +145,10 @@ void BoardSpeech::CursorMoved() {
             Notify(board, QAccessible::Focus);
         return;
     }
+    // The new name first, so that a reader speaks it as the focus arrives.
+    Notify(board, QAccessible::NameChanged, 0);
     if (board->hasFocus())
         Notify(board, QAccessible::Focus, 0);
-    Notify(board, QAccessible::NameChanged, 0);
 }
 
 void BoardSpeech::Tell(const QString& text) {

@@ -28,6 +28,8 @@ void Narrator::Settle(const GameState& state) {
     first_ = state.FirstSelected;
     second_ = state.SecondSelected;
     tilesLeft_ = state.board.TilesLeft;
+    hint1_ = state.HintTile1;
+    hint2_ = state.HintTile2;
 }
 
 void Narrator::Tell(const GameState& state, const GameVariant* variant, GameView& view) {
@@ -39,6 +41,9 @@ void Narrator::Tell(const GameState& state, const GameVariant* variant, GameView
         } else {
             TellSelection(state, *variant, view);
         }
+        if ((state.HintTile1 != hint1_ || state.HintTile2 != hint2_) && state.HintTile1 != 0 &&
+            state.HintTile2 != 0)
+            view.Announce(DescribeHint(state.HintTile1, state.HintTile2));
     }
     if (state.Status.Message != message_) {
         message_ = state.Status.Message;

@@ -9,9 +9,9 @@ class GameView;
 struct GameState;
 
 // Tells a player who listens to the game what happened since the last look: a selection made,
-// moved or dropped, a pair taken off or refused, and every new status message, which includes
-// the end of a game. It compares the state with what it saw last, so that the games need not
-// report anything, and tells the view through GameView::Announce. Looking costs a few
+// moved or dropped, a pair taken off or refused, a hint, and every new status message, which
+// includes the end of a game. It compares the state with what it saw last, so that the games
+// need not report anything, and tells the view through GameView::Announce. Looking costs a few
 // comparisons and allocates nothing unless there is something to tell.
 class Narrator {
   public:
@@ -28,6 +28,8 @@ class Narrator {
     int first_ = 0;
     int second_ = 0;
     int tilesLeft_ = 0;
+    int hint1_ = 0;
+    int hint2_ = 0;
     std::string message_;
 };
 

@@ -71,6 +71,15 @@ std::string DescribePairRemoved(int first, int second) {
     return words;
 }
 
+std::string DescribeHint(int first, int second) {
+    std::string words = "Hint: ";
+    words += TileFaceName(first);
+    words += " and ";
+    words += TileFaceName(second);
+    words += '.';
+    return words;
+}
+
 std::string DescribeRefusedPair(int first, int second) {
     std::string words(TileFaceName(first));
     words += " and ";

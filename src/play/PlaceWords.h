@@ -33,6 +33,9 @@ std::string DescribeBlocksRemoved(int count, int left);
 // The pair just taken off: "Pair removed: Dot 3 and Dot 3."
 std::string DescribePairRemoved(int first, int second);
 
+// The pair a hint shows: "Hint: Dot 3 and Dot 3."
+std::string DescribeHint(int first, int second);
+
 // Two tiles that are no pair: "Crak 2 and Dot 5 do not match."
 std::string DescribeRefusedPair(int first, int second);
 

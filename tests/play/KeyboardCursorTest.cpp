@@ -125,10 +125,11 @@ TEST(KeyboardCursor, TileFacesHaveTheirNames) {
 
 // The place under the cursor is told as the player sees it, and what a key changes is told as
 // it happens: the status message of the start, a selection, one taken over by a tile of another
-// face, a dropped selection, a pair taken off.
+// face, a dropped selection, a pair taken off, a hint.
 TEST(KeyboardCursor, ThePlaceAndWhatHappensAreToldInWords) {
     // Tiles 1 and 2 are Crak 1, tile 2 on tile 1; tile 5 is Crak 2, tile 49 Bamboo 4.
-    CursorFixture f({{1, 2, 2, 1}, {2, 2, 2, 2}, {5, 4, 2, 1}, {49, 6, 2, 1}, {3, 2, 6, 1}});
+    CursorFixture f(
+        {{1, 2, 2, 1}, {2, 2, 2, 2}, {5, 4, 2, 1}, {49, 6, 2, 1}, {3, 2, 6, 1}, {4, 6, 6, 1}});
     // The board laid by hand is taken in as a deal would be.
     f.game.TimerStep();
     EXPECT_EQ(f.game.CursorPlace(), "") << "no cursor, nothing to tell";
@@ -146,12 +147,14 @@ TEST(KeyboardCursor, ThePlaceAndWhatHappensAreToldInWords) {
     f.Press();
     f.game.MoveCursor(CursorMove::First);
     f.Press();
+    f.game.Hint();
+    f.game.TimerStep();
     EXPECT_EQ(f.view.announced,
               (std::vector<std::string>{
                   "Specific Board started. Random Seed #1", "Bamboo 4, free, layer 1, selected",
                   "Bamboo 4 and Crak 1 do not match. Crak 1, free, layer 2, selected",
                   "Selection dropped.", "Crak 1, free, layer 1, selected",
-                  "Pair removed: Crak 1 and Crak 1."}));
+                  "Pair removed: Crak 1 and Crak 1.", "Hint: Crak 1 and Crak 1."}));
 }
 
 } // namespace
