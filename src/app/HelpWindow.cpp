@@ -314,7 +314,8 @@ QWidget* HelpWindow::MakeHallPage() {
     scores_->setRootIsDecorated(false);
     scores_->setItemsExpandable(false);
     scores_->setSelectionMode(QAbstractItemView::NoSelection);
-    scores_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table, so that a screen reader can read it row by row.
+    scores_->setFocusPolicy(Qt::TabFocus);
     scores_->setFont(PixelFont("Times New Roman", 16, true));
     scores_->setHeaderLabels({"Rk", "Name", "Time", "Malus"});
     scores_->header()->setSectionsMovable(false);
