@@ -2,6 +2,8 @@
 
 #include "app/AppResources.h"
 #include "app/BuildSettings.h"
+#include "app/Translations.h"
+#include "platform/TranslatableText.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -81,7 +83,7 @@ AboutBox::AboutBox(const QImage* background, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("AboutBox");
-    setWindowTitle("About Zimora ");
+    setWindowTitle(Tr("Window", "About Zimora "));
     setFont(PixelFont("MS Sans Serif", 11));
     setFixedSize(kWidth, kHeight);
 
@@ -97,15 +99,15 @@ AboutBox::AboutBox(const QImage* background, QWidget* parent)
     const QFont roleFont = PixelFont("MS Sans Serif", 12, true);
     const QFont textFont = PixelFont("MS Sans Serif", 12);
     const std::pair<const char*, const char*> credits[] = {
-        {"Created by", build::kCreditCreated},
-        {"Music by", build::kCreditMusic},
-        {"Girls by", build::kCreditGirls},
-        {"Moral support", build::kCreditSupport},
-        {"Inspiration :", build::kCreditInspiration},
+        {ZIMORA_TEXT("Window", "Created by"), build::kCreditCreated},
+        {ZIMORA_TEXT("Window", "Music by"), build::kCreditMusic},
+        {ZIMORA_TEXT("Window", "Girls by"), build::kCreditGirls},
+        {ZIMORA_TEXT("Window", "Moral support"), build::kCreditSupport},
+        {ZIMORA_TEXT("Window", "Inspiration :"), build::kCreditInspiration},
     };
     int row = 0;
     for (const auto& [role, text] : credits) {
-        auto* roleLabel = Transparent(new QLabel(role, panel), roleFont);
+        auto* roleLabel = Transparent(new QLabel(Tr("Window", role), panel), roleFont);
         roleLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
         grid->addWidget(roleLabel, row, 0);
         grid->addWidget(Transparent(new QLabel(QString::fromUtf8(text), panel), textFont), row, 1);

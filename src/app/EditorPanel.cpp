@@ -2,6 +2,7 @@
 
 #include "app/AppResources.h"
 #include "app/ToolBar.h"
+#include "app/Translations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ EditorPanel::EditorPanel(QWidget* parent)
     row->setContentsMargins(10, 3, 10, 3);
     row->setSpacing(8);
 
-    row->addWidget(Caption("Tiles left", this));
+    row->addWidget(Caption(Tr("Window", "Tiles left"), this));
     tilesLeft_ = new QLabel(this);
     tilesLeft_->setObjectName("EditorTilesLeft");
     tilesLeft_->setFont(PixelFont("Times New Roman", 15, true));
@@ -41,7 +42,7 @@ EditorPanel::EditorPanel(QWidget* parent)
     row->addWidget(tilesLeft_);
     row->addSpacing(12);
 
-    row->addWidget(Caption("Layout Name", this));
+    row->addWidget(Caption(Tr("Window", "Layout Name"), this));
     name_ = new QLineEdit(this);
     name_->setObjectName("Edit1");
     name_->setFont(PixelFont("Arial", 13));
@@ -55,8 +56,8 @@ EditorPanel::EditorPanel(QWidget* parent)
     row->addSpacing(12);
 
     auto* reminder =
-        new QLabel("Click or Space: place    Right click or Delete: remove\n"
-                   "Page Up/Down: layer    Ctrl+arrows: move the board",
+        new QLabel(Tr("Window", "Click or Space: place    Right click or Delete: remove\n"
+                                "Page Up/Down: layer    Ctrl+arrows: move the board"),
                    this);
     reminder->setFont(PixelFont("Arial", 11));
     QPalette grey = reminder->palette();

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/StatisticsPage.h"
+#include "app/Translations.h"
 #include "play/Game.h"
 
 #include <QComboBox>
@@ -37,7 +38,7 @@ void HallOfFamePage::FillChooser() {
     chooser->clear();
     const GameState& state = game_.State();
     for (const std::string& caption : state.Scores.ChooserCaptions(game_.LayoutNames()))
-        chooser->addItem(QString::fromStdString(caption));
+        chooser->addItem(TranslatedText("Window", caption));
     chooser->setCurrentIndex(
         state.Scores.ChooserItem(state.ScoreColumn, state.Layouts.LayoutCount()));
     filling_ = false;
@@ -54,8 +55,9 @@ void HallOfFamePage::FillScoreList(int column) {
 
     QTreeWidget* list = form_.Scores();
     list->clear();
-    list->headerItem()->setText(2, scores.Format(column) == ScoreFormat::TilesLeft ? "Tiles left"
-                                                                                   : "Time");
+    list->headerItem()->setText(2, scores.Format(column) == ScoreFormat::TilesLeft
+                                       ? Tr("Window", "Tiles left")
+                                       : Tr("Window", "Time"));
     for (int rank = 1; rank <= kRanks; ++rank) {
         ScoreEntry entry = state.Scores.Entry(rank, column);
         if (!entry.WellFormed())
@@ -89,7 +91,7 @@ void HallOfFamePage::Prepare() {
     if (entry) {
         const ScoreEntry& reached =
             state.Scores.Entry(std::clamp(state.ReachedRank, 1, kRanks), state.ScoreColumn);
-        form_.HallLabel1()->setText(QStringLiteral("You reached rank #%1, %2 ! Your score : %3")
+        form_.HallLabel1()->setText(Tr("Window", "You reached rank #%1, %2 ! Your score : %3")
                                         .arg(state.ReachedRank)
                                         .arg(QString::fromStdString(state.Options.PlayerName))
                                         .arg(QString::fromStdString(state.Scores.ScoreText(

@@ -2,7 +2,9 @@
 
 #include "app/AppResources.h"
 #include "app/RtfReader.h"
+#include "app/Translations.h"
 #include "platform/Files.h"
+#include "platform/TranslatableText.h"
 #include "render/TilesetLayout.h"
 
 #include <QApplication>
@@ -81,14 +83,14 @@ struct FaceRow {
 };
 
 constexpr FaceRow kFaceRows[] = {
-    {1, 9, 10, 34, "Craks (4 times each)", {10, 14}},
-    {10, 18, 10, 114, "Bamboos (4 times each)", {10, 92}},
-    {19, 27, 10, 194, "Dots (4 times each)", {10, 172}},
-    {28, 31, 10, 274, "Flowers (once each)", {10, 252}},
-    {32, 35, 235, 274, "Seasons (once each)", {305, 252}},
-    {39, 40, 440, 34, "Winds (4 times each)", {440, 14}},
+    {1, 9, 10, 34, ZIMORA_TEXT("Window", "Craks (4 times each)"), {10, 14}},
+    {10, 18, 10, 114, ZIMORA_TEXT("Window", "Bamboos (4 times each)"), {10, 92}},
+    {19, 27, 10, 194, ZIMORA_TEXT("Window", "Dots (4 times each)"), {10, 172}},
+    {28, 31, 10, 274, ZIMORA_TEXT("Window", "Flowers (once each)"), {10, 252}},
+    {32, 35, 235, 274, ZIMORA_TEXT("Window", "Seasons (once each)"), {305, 252}},
+    {39, 40, 440, 34, ZIMORA_TEXT("Window", "Winds (4 times each)"), {440, 14}},
     {41, 42, 440, 114, "", {}},
-    {36, 38, 440, 194, "Dragons (4 times each)", {440, 172}},
+    {36, 38, 440, 194, ZIMORA_TEXT("Window", "Dragons (4 times each)"), {440, 172}},
 };
 
 } // namespace
@@ -133,7 +135,8 @@ void TileTableView::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics(painter.font());
     for (const FaceRow& row : kFaceRows) {
         if (row.caption[0] != '\0')
-            painter.drawText(row.captionAt + QPoint(0, metrics.ascent()), row.caption);
+            painter.drawText(row.captionAt + QPoint(0, metrics.ascent()),
+                             Tr("Window", row.caption));
         if (sheet_ == nullptr || sheet_->isNull())
             continue;
         for (int picture = row.first; picture <= row.last; ++picture) {
@@ -154,7 +157,7 @@ HelpWindow::HelpWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       pages_(new QTabWidget(this)) {
     setObjectName("HelpWindow");
-    setWindowTitle("Zimora - Help");
+    setWindowTitle(Tr("Window", "Zimora - Help"));
     setFont(PixelFont("MS Sans Serif", 11));
     setFixedSize(kWidth, kHeight);
     reportError_ = [this](const QString& text) {
@@ -166,19 +169,20 @@ HelpWindow::HelpWindow(QWidget* parent)
     layout->setSpacing(0);
     pages_->setObjectName("HelpControl");
     pages_->tabBar()->setMouseTracking(true);
-    pages_->addTab(MakeTextPage("Help", richEdit_), "Help");
-    pages_->addTab(MakeTextPage("Whatsnew", richEdit2_), "What's New");
-    pages_->addTab(MakeFrenchPage(), "French");
-    pages_->addTab(MakeTilesPage(), "Tiles");
-    pages_->addTab(MakeOptionsPage(), "Options");
-    pages_->addTab(MakeHallPage(), "Hall of Fame");
+    pages_->addTab(MakeTextPage("Help", richEdit_), Tr("Window", "Help"));
+    pages_->addTab(MakeTextPage("Whatsnew", richEdit2_), Tr("Window", "What's New"));
+    pages_->addTab(MakeFrenchPage(), Tr("Window", "French"));
+    pages_->addTab(MakeTilesPage(), Tr("Window", "Tiles"));
+    pages_->addTab(MakeOptionsPage(), Tr("Window", "Options"));
+    pages_->addTab(MakeHallPage(), Tr("Window", "Hall of Fame"));
     layout->addWidget(pages_, 1);
 
     auto* bottom = new QWidget(this);
     bottom->setFixedHeight(32);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 2, 0, 2);
-    returnButton_ = new QPushButton(BuiltinIcon("button_return"), "Return to Zimora", bottom);
+    returnButton_ =
+        new QPushButton(BuiltinIcon("button_return"), Tr("Window", "Return to Zimora"), bottom);
     returnButton_->setObjectName("SpeedButton1");
     returnButton_->setFont(PixelFont("Arial", 16, true));
     returnButton_->setDefault(true);
@@ -271,9 +275,9 @@ QWidget* HelpWindow::MakeOptionsPage() {
     layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(10);
 
-    auto* nameGroup = new QGroupBox("Player Name", panel);
+    auto* nameGroup = new QGroupBox(Tr("Window", "Player Name"), panel);
     auto* nameLayout = new QHBoxLayout(nameGroup);
-    nameLayout->addWidget(new QLabel("Your name", nameGroup));
+    nameLayout->addWidget(new QLabel(Tr("Window", "Your name"), nameGroup));
     playerName_ = new QLineEdit(nameGroup);
     playerName_->setObjectName("PlayerName");
     playerName_->setFont(PixelFont("Courier New", 12));
@@ -283,16 +287,17 @@ QWidget* HelpWindow::MakeOptionsPage() {
     nameLayout->addStretch();
     layout->addWidget(nameGroup);
 
-    auto* seedGroup = new QGroupBox("Random Seed", panel);
+    auto* seedGroup = new QGroupBox(Tr("Window", "Random Seed"), panel);
     auto* seedLayout = new QVBoxLayout(seedGroup);
-    seedLayout->addWidget(
-        new QLabel("Choose a specific game number (from 1 to 2,147,483,647)", seedGroup));
+    seedLayout->addWidget(new QLabel(
+        Tr("Window", "Choose a specific game number (from 1 to 2,147,483,647)"), seedGroup));
     randomSeed_ = new QLineEdit(seedGroup);
     randomSeed_->setObjectName("RandomSeed");
     randomSeed_->setFixedWidth(140);
     seedLayout->addWidget(randomSeed_);
     auto* hint = new QLabel(
-        "Activate the game by clicking New -> Mah-Jongg Solitaire (Specific Game)", seedGroup);
+        Tr("Window", "Activate the game by clicking New -> Mah-Jongg Solitaire (Specific Game)"),
+        seedGroup);
     hint->setWordWrap(true);
     seedLayout->addWidget(hint);
     layout->addWidget(seedGroup);
@@ -317,7 +322,8 @@ QWidget* HelpWindow::MakeHallPage() {
     // Tab reaches the table, so that a screen reader can read it row by row.
     scores_->setFocusPolicy(Qt::TabFocus);
     scores_->setFont(PixelFont("Times New Roman", 16, true));
-    scores_->setHeaderLabels({"Rk", "Name", "Time", "Malus"});
+    scores_->setHeaderLabels(
+        {Tr("Window", "Rk"), Tr("Window", "Name"), Tr("Window", "Time"), Tr("Window", "Malus")});
     scores_->header()->setSectionsMovable(false);
     scores_->header()->setDefaultAlignment(Qt::AlignCenter);
     scores_->setColumnWidth(0, 44);
@@ -350,7 +356,7 @@ QWidget* HelpWindow::MakeHallPage() {
     layoutCombo_->setObjectName("LayoutComboBox");
     layoutCombo_->setMinimumWidth(220);
     layoutCombo_->setMaxVisibleItems(16);
-    resetButton_ = new QPushButton("Reset High Scores", panel);
+    resetButton_ = new QPushButton(Tr("Window", "Reset High Scores"), panel);
     resetButton_->setObjectName("ResetButton");
     row->addWidget(hallEdit_);
     row->addWidget(layoutCombo_);
@@ -417,7 +423,7 @@ void HelpWindow::RandomSeedEdited(const QString& text) {
     const int seed = text.trimmed().toInt(&ok, 10);
     if (!ok) {
         randomSeed_->setText(acceptedSeed_);
-        reportError_(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        reportError_(Tr("Message", "'%1' is not a valid integer value").arg(text));
         return;
     }
     acceptedSeed_ = text;

@@ -1,6 +1,7 @@
 #include "app/LayoutChooser.h"
 
 #include "app/AppResources.h"
+#include "app/Translations.h"
 #include "board/LayoutFiles.h"
 
 #include <QGuiApplication>
@@ -42,7 +43,7 @@ LayoutChooser::LayoutChooser(std::vector<Entry> entries, const QImage& backgroun
     : QDialog(parent), entries_(std::move(entries)), background_(background),
       preview_(kPreviewWidth, kPreviewHeight, QImage::Format_RGB32), miniature_(MiniatureTile()) {
     setObjectName("ChooseLayout");
-    setWindowTitle("Choose a new layout...");
+    setWindowTitle(Tr("Window", "Choose a new layout..."));
     setFont(PixelFont("Arial", 13));
 
     list_ = new QListWidget(this);
@@ -60,7 +61,7 @@ LayoutChooser::LayoutChooser(std::vector<Entry> entries, const QImage& backgroun
     picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture_->setLineWidth(2);
 
-    auto* caption = new QLabel("Full Name :", this);
+    auto* caption = new QLabel(Tr("Window", "Full Name :"), this);
     caption->setObjectName("Label1");
     fullName_ = new QLabel(this);
     fullName_->setObjectName("LayoutN");
@@ -69,14 +70,14 @@ LayoutChooser::LayoutChooser(std::vector<Entry> entries, const QImage& backgroun
     fullName_->setFixedWidth(kPreviewWidth + 4);
     fullName_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    play_ = new QPushButton("Play this layout", this);
+    play_ = new QPushButton(Tr("Window", "Play this layout"), this);
     play_->setObjectName("ChooserPlayButton");
     play_->setDefault(true);
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(Tr("Window", "Cancel"), this);
     cancel_->setObjectName("BitBtn2");
-    edit_ = new QPushButton("Edit this layout", this);
+    edit_ = new QPushButton(Tr("Window", "Edit this layout"), this);
     edit_->setObjectName("BitBtn3");
-    create_ = new QPushButton("Create new layout", this);
+    create_ = new QPushButton(Tr("Window", "Create new layout"), this);
     create_->setObjectName("BitBtn4");
 
     auto* side = new QVBoxLayout;
@@ -165,7 +166,7 @@ void LayoutChooser::ShowEntry(int row) {
         }
     }
     const bool readable = problem.isEmpty();
-    fullName_->setText(readable ? name : "This layout cannot be read.");
+    fullName_->setText(readable ? name : Tr("Window", "This layout cannot be read."));
     fullName_->setToolTip(problem);
     play_->setEnabled(readable);
     edit_->setEnabled(readable);

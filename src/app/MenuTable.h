@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/GameTable.h"
+#include "platform/TranslatableText.h"
 #include "play/Options.h"
 
 #include <array>
@@ -94,24 +95,24 @@ inline constexpr auto kNew = [] {
                 Item(start.menuItem, start.menuCaption, start.shortcut, C::StartGame, number++);
         entries[n++] = Separator();
     }
-    entries[n] = Item("Exit1", "E&xit", "Ctrl+C", C::Exit);
+    entries[n] = Item("Exit1", ZIMORA_TEXT("Menu", "E&xit"), "Ctrl+C", C::Exit);
     // The key that ends a program on every Linux desktop.
     entries[n].otherShortcut = "Ctrl+Q";
     return entries;
 }();
 
 inline constexpr MenuEntry kPlay[] = {
-    Item("Undo1", "&Back", "Ctrl+Z", C::Back),
-    Item("GiveHint", "&Hint", "Ctrl+H", C::Hint),
+    Item("Undo1", ZIMORA_TEXT("Menu", "&Back"), "Ctrl+Z", C::Back),
+    Item("GiveHint", ZIMORA_TEXT("Menu", "&Hint"), "Ctrl+H", C::Hint),
     Separator(),
-    Item("Pause1", "&Pause", "F12", C::Pause),
-    Item("Shuffle1", "Shu&ffle", "Ctrl+S", C::Shuffle),
-    Item("Stop1", "&Stop", "Ctrl+X", C::Stop),
-    Item("Restart1", "&Restart", "Ctrl+R", C::Restart),
-    Item("ShowSolution", "Show a s&olution", "", C::ShowSolution),
+    Item("Pause1", ZIMORA_TEXT("Menu", "&Pause"), "F12", C::Pause),
+    Item("Shuffle1", ZIMORA_TEXT("Menu", "Shu&ffle"), "Ctrl+S", C::Shuffle),
+    Item("Stop1", ZIMORA_TEXT("Menu", "&Stop"), "Ctrl+X", C::Stop),
+    Item("Restart1", ZIMORA_TEXT("Menu", "&Restart"), "Ctrl+R", C::Restart),
+    Item("ShowSolution", ZIMORA_TEXT("Menu", "Show a s&olution"), "", C::ShowSolution),
     Separator(),
-    Item("Changeplayername", "Player &Name", "", C::PlayerName),
-    Item("RandomSeed1", "R&andom Seed", "", C::RandomSeed),
+    Item("Changeplayername", ZIMORA_TEXT("Menu", "Player &Name"), "", C::PlayerName),
+    Item("RandomSeed1", ZIMORA_TEXT("Menu", "R&andom Seed"), "", C::RandomSeed),
     Toggle(&O::Vertical),
     Toggle(&O::WatchWinnable),
 };
@@ -133,10 +134,10 @@ inline constexpr MenuEntry kView[] = {
     Toggle(&O::ShowGirls),
     Toggle(&O::ShowToolbar),
     Separator(),
-    Item("Zoom100", "Zoom &100 %", "", C::Zoom, kZoomChoices[0]),
-    Item("Zoom150", "Zoom 1&50 %", "", C::Zoom, kZoomChoices[1]),
-    Item("Zoom200", "Zoom &200 %", "", C::Zoom, kZoomChoices[2]),
-    Item("ZoomFit", "Fit to sc&reen", "", C::Zoom, kZoomChoices[3]),
+    Item("Zoom100", ZIMORA_TEXT("Menu", "Zoom &100 %"), "", C::Zoom, kZoomChoices[0]),
+    Item("Zoom150", ZIMORA_TEXT("Menu", "Zoom 1&50 %"), "", C::Zoom, kZoomChoices[1]),
+    Item("Zoom200", ZIMORA_TEXT("Menu", "Zoom &200 %"), "", C::Zoom, kZoomChoices[2]),
+    Item("ZoomFit", ZIMORA_TEXT("Menu", "Fit to sc&reen"), "", C::Zoom, kZoomChoices[3]),
 };
 
 inline constexpr MenuEntry kHighlight[] = {
@@ -172,29 +173,29 @@ inline constexpr MenuEntry kConfiguration[] = {
 
 // Background and tileset items carry the number the settings file stores for them.
 inline constexpr MenuEntry kBackground[] = {
-    Item("LoadBackground", "&Load from disk", "", C::Background, 3),
+    Item("LoadBackground", ZIMORA_TEXT("Menu", "&Load from disk"), "", C::Background, 3),
     Separator(),
-    Item("None1", "&None", "", C::Background, 2),
-    Item("Dragons1", "&Dragons", "", C::Background, 1),
-    Item("Andromeda", "&Andromeda", "", C::Background, 4),
-    Item("Kanji1", "&Kanji (classic)", "", C::Background, 0),
-    Item("Catpats", "&Catpats", "", C::Background, 5),
+    Item("None1", ZIMORA_TEXT("Menu", "&None"), "", C::Background, 2),
+    Item("Dragons1", ZIMORA_TEXT("Menu", "&Dragons"), "", C::Background, 1),
+    Item("Andromeda", ZIMORA_TEXT("Menu", "&Andromeda"), "", C::Background, 4),
+    Item("Kanji1", ZIMORA_TEXT("Menu", "&Kanji (classic)"), "", C::Background, 0),
+    Item("Catpats", ZIMORA_TEXT("Menu", "&Catpats"), "", C::Background, 5),
 };
 
 inline constexpr MenuEntry kTileset[] = {
-    Item("Load1", "&Load from disk", "", C::Tileset, 0),
+    Item("Load1", ZIMORA_TEXT("Menu", "&Load from disk"), "", C::Tileset, 0),
     Separator(),
-    Item("MahJongg1", "&Orange borders", "", C::Tileset, 1),
-    Item("MahJongg2", "&Dark borders", "", C::Tileset, 2),
-    Item("MahJongg3", "&Blue borders", "", C::Tileset, 3),
-    Item("Lowcolor1", "&Few Colors", "", C::Tileset, 4),
+    Item("MahJongg1", ZIMORA_TEXT("Menu", "&Orange borders"), "", C::Tileset, 1),
+    Item("MahJongg2", ZIMORA_TEXT("Menu", "&Dark borders"), "", C::Tileset, 2),
+    Item("MahJongg3", ZIMORA_TEXT("Menu", "&Blue borders"), "", C::Tileset, 3),
+    Item("Lowcolor1", ZIMORA_TEXT("Menu", "&Few Colors"), "", C::Tileset, 4),
 };
 
 // The layouts found at start-up follow the separator.
 inline constexpr MenuEntry kLayout[] = {
-    Item("SelectLayout1", "&Select Layout", "", C::SelectLayout),
-    Item("CreateLayout1", "&Create Layout", "", C::CreateLayout),
-    Item("Editlayout1", "&Edit Layout", "", C::EditLayout),
+    Item("SelectLayout1", ZIMORA_TEXT("Menu", "&Select Layout"), "", C::SelectLayout),
+    Item("CreateLayout1", ZIMORA_TEXT("Menu", "&Create Layout"), "", C::CreateLayout),
+    Item("Editlayout1", ZIMORA_TEXT("Menu", "&Edit Layout"), "", C::EditLayout),
     Separator(),
 };
 
@@ -205,29 +206,29 @@ inline constexpr MenuEntry kMusic[] = {
 };
 
 inline constexpr MenuEntry kHelp[] = {
-    Item("Contents1", "&Contents", "F1", C::Contents),
-    Item("WhatsNew1", "&What's New", "", C::WhatsNew),
-    Item("French1", "&French Help", "", C::French),
-    Item("ViewTiles1", "&View Tiles", "", C::ViewTiles),
+    Item("Contents1", ZIMORA_TEXT("Menu", "&Contents"), "F1", C::Contents),
+    Item("WhatsNew1", ZIMORA_TEXT("Menu", "&What's New"), "", C::WhatsNew),
+    Item("French1", ZIMORA_TEXT("Menu", "&French Help"), "", C::French),
+    Item("ViewTiles1", ZIMORA_TEXT("Menu", "&View Tiles"), "", C::ViewTiles),
     Separator(),
-    Item("Halloffame1", "&Hall of Fame", "F10", C::HallOfFame),
-    Item("About1", "&About...", "F11", C::About),
+    Item("Halloffame1", ZIMORA_TEXT("Menu", "&Hall of Fame"), "F10", C::HallOfFame),
+    Item("About1", ZIMORA_TEXT("Menu", "&About..."), "F11", C::About),
 };
 
 } // namespace menu_table
 
 // The main menu bar, menus in order from the left.
 inline constexpr std::array<MenuDefinition, 10> kMainMenu{{
-    {"NewMenu", "&New", menu_table::kNew},
-    {"PlayMenu", "&Play", menu_table::kPlay},
-    {"ViewMenu", "&View", menu_table::kView},
-    {"HighlightMenu", "Hi&ghlight", menu_table::kHighlight},
-    {"ConfigurationMenu", "&Configuration", menu_table::kConfiguration},
-    {"BackgroundMenu", "&Background", menu_table::kBackground},
-    {"TilesetMenu", "&Tileset", menu_table::kTileset},
-    {"LayoutMenu", "&Layout", menu_table::kLayout},
-    {"MusicMenu", "M&usic", menu_table::kMusic},
-    {"HelpMenu", "&Help", menu_table::kHelp},
+    {"NewMenu", ZIMORA_TEXT("Menu", "&New"), menu_table::kNew},
+    {"PlayMenu", ZIMORA_TEXT("Menu", "&Play"), menu_table::kPlay},
+    {"ViewMenu", ZIMORA_TEXT("Menu", "&View"), menu_table::kView},
+    {"HighlightMenu", ZIMORA_TEXT("Menu", "Hi&ghlight"), menu_table::kHighlight},
+    {"ConfigurationMenu", ZIMORA_TEXT("Menu", "&Configuration"), menu_table::kConfiguration},
+    {"BackgroundMenu", ZIMORA_TEXT("Menu", "&Background"), menu_table::kBackground},
+    {"TilesetMenu", ZIMORA_TEXT("Menu", "&Tileset"), menu_table::kTileset},
+    {"LayoutMenu", ZIMORA_TEXT("Menu", "&Layout"), menu_table::kLayout},
+    {"MusicMenu", ZIMORA_TEXT("Menu", "M&usic"), menu_table::kMusic},
+    {"HelpMenu", ZIMORA_TEXT("Menu", "&Help"), menu_table::kHelp},
 }};
 
 // Menu items that show the picture of a toolbar button beside their caption.

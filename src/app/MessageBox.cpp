@@ -1,5 +1,7 @@
 #include "app/MessageBox.h"
 
+#include "app/Translations.h"
+
 namespace zimora {
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -12,7 +14,8 @@ void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     }
     const bool cut = shown.size() < text.size();
     QMessageBox box(icon, title,
-                    cut ? shown + "...\n(Show Details... gives the whole message.)" : text,
+                    cut ? shown + Tr("Message", "...\n(Show Details... gives the whole message.)")
+                        : text,
                     QMessageBox::Ok, parent);
     if (cut)
         box.setDetailedText(text);

@@ -1,6 +1,7 @@
 #include "app/PictureChooser.h"
 
 #include "platform/Files.h"
+#include "platform/TranslatableText.h"
 #include "render/BoardPictures.h"
 
 #include <algorithm>
@@ -33,8 +34,8 @@ const PictureKind kTilesetChoice{
     .name = "tileset",
     .files = kTilesetFiles,
     .folder = "Tilesets/",
-    .dialogTitle = "Please choose a Tileset bitmap file",
-    .dialogFilter = "Tileset files (*.bmp)",
+    .dialogTitle = ZIMORA_TEXT("Window", "Please choose a Tileset bitmap file"),
+    .dialogFilter = ZIMORA_TEXT("Window", "Tileset files (*.bmp)"),
     .loadFromDisk = 0,
     .none = -1,
     .fallbacks = kFallbackTilesets,
@@ -50,8 +51,8 @@ const PictureKind kBackgroundChoice{
     .name = "background",
     .files = kBackgroundFiles,
     .folder = "Backgrounds/",
-    .dialogTitle = "Please choose a Background bitmap file",
-    .dialogFilter = "Background files (*.bmp *.jpg)",
+    .dialogTitle = ZIMORA_TEXT("Window", "Please choose a Background bitmap file"),
+    .dialogFilter = ZIMORA_TEXT("Window", "Background files (*.bmp *.jpg)"),
     .loadFromDisk = 3,
     .none = 2,
     .fallbacks = kFallbackBackgrounds,

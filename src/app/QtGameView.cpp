@@ -8,6 +8,7 @@
 #include "app/MusicMenu.h"
 #include "app/StatusLineWidget.h"
 #include "app/ToolBar.h"
+#include "app/Translations.h"
 #include "app/WelcomePanel.h"
 #include "app/WindowMenus.h"
 #include "audio/WaveEffects.h"
@@ -73,8 +74,8 @@ const QImage* QtGameView::OrangePicture() {
 bool QtGameView::AskForFile(const char* title, const char* filter, const std::string& folder,
                             std::string& file) {
     ++questionsOpen_;
-    const QString chosen =
-        QFileDialog::getOpenFileName(&window_, title, QString::fromStdString(folder), filter);
+    const QString chosen = QFileDialog::getOpenFileName(
+        &window_, Tr("Window", title), QString::fromStdString(folder), Tr("Window", filter));
     --questionsOpen_;
     if (chosen.isEmpty())
         return false;
@@ -129,6 +130,10 @@ void QtGameView::ShowStatusLine(const StatusLine& line) {
                                   Text(line.TimeLine), Text(line.StatusText));
 }
 
+std::string QtGameView::StatusInPlayersLanguage(std::string_view text) const {
+    return TranslatedText("Status", text).toStdString();
+}
+
 void QtGameView::ShowWelcome(bool visible) {
     widgets_.welcome->setVisible(visible);
     if (visible)
@@ -163,7 +168,8 @@ void QtGameView::Announce(std::string_view text) {
 
 bool QtGameView::AskQuestion(std::string_view title, std::string_view text, int buttons, int yes) {
     ++questionsOpen_;
-    QMessageBox box(QMessageBox::Question, Text(title), Text(text),
+    QMessageBox box(QMessageBox::Question, TranslatedText("Message", title),
+                    TranslatedText("Message", text),
                     static_cast<QMessageBox::StandardButtons>(buttons), &window_);
     const int answer = box.exec();
     --questionsOpen_;
@@ -239,8 +245,8 @@ void QtGameView::RedrawArea(const RedrawRegion& region) {
 }
 
 std::string QtGameView::AskLayoutFile(const std::string& folder) {
-    QFileDialog dialog(&window_, "Please choose a name for your layout file",
-                       QString::fromStdString(folder), "LAY Layout files (*.lay)");
+    QFileDialog dialog(&window_, Tr("Window", "Please choose a name for your layout file"),
+                       QString::fromStdString(folder), Tr("Window", "LAY Layout files (*.lay)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The editor asks before it replaces a file, with its own rules for the shipped layouts.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -252,7 +258,7 @@ std::string QtGameView::AskLayoutFile(const std::string& folder) {
 
 void QtGameView::Tell(std::string_view text) {
     ++questionsOpen_;
-    ShowMessage(&window_, QMessageBox::Information, "Zimora 6.0", Text(text));
+    ShowMessage(&window_, QMessageBox::Information, "Zimora 6.0", TranslatedText("Message", text));
     --questionsOpen_;
 }
 

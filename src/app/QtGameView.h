@@ -90,6 +90,7 @@ class QtGameView final : public GameView,
     void RepaintSidePanel() override;
     void RepaintNow() override;
     void ShowStatusLine(const StatusLine& line) override;
+    std::string StatusInPlayersLanguage(std::string_view text) const override;
     void ShowWelcome(bool visible) override;
     void SetPauseCaptions(bool paused) override;
     void ShowTilePreview(int tile) override;

@@ -1,7 +1,9 @@
 #include "app/StatisticsPage.h"
 
 #include "app/HelpWindow.h"
+#include "app/Translations.h"
 #include "games/GameTable.h"
+#include "platform/TranslatableText.h"
 #include "play/Game.h"
 #include "scores/TimeText.h"
 
@@ -37,7 +39,7 @@ QTreeWidget* List(QWidget* parent, const char* name, const QStringList& headings
 
 StatisticsPage::StatisticsPage(HelpWindow& form, Game& game)
     : QObject(&form), form_(form), game_(game) {
-    form_.Pages()->addTab(MakePage(), "Statistics");
+    form_.Pages()->addTab(MakePage(), Tr("Window", "Statistics"));
     for (const StatisticsTable& table : Tables())
         games_->addItem(Text(table.caption));
     connect(games_, &QComboBox::currentIndexChanged, this, [this] {
@@ -67,9 +69,9 @@ QWidget* StatisticsPage::MakePage() {
     counters_ = List(page, "StatisticsCounters", {"", ""});
     counters_->setHeaderHidden(true);
     counters_->setColumnWidth(0, 150);
-    reset_ = new QPushButton("Reset", page);
+    reset_ = new QPushButton(Tr("Window", "Reset"), page);
     reset_->setObjectName("StatisticsResetButton");
-    resetAll_ = new QPushButton("Reset All", page);
+    resetAll_ = new QPushButton(Tr("Window", "Reset All"), page);
     resetAll_->setObjectName("StatisticsResetAllButton");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset_);
@@ -80,8 +82,10 @@ QWidget* StatisticsPage::MakePage() {
     left->addLayout(buttons);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel("Numbered games finished, newest first:", page));
-    deals_ = List(page, "StatisticsDeals", {"Game #", "Layout", "Deal", "Best", "Date"});
+    right->addWidget(new QLabel(Tr("Window", "Numbered games finished, newest first:"), page));
+    deals_ = List(page, "StatisticsDeals",
+                  {Tr("Window", "Game #"), Tr("Window", "Layout"), Tr("Window", "Deal"),
+                   Tr("Window", "Best"), Tr("Window", "Date")});
     deals_->setColumnWidth(0, 56);
     deals_->setColumnWidth(1, 74);
     deals_->setColumnWidth(2, 68);
@@ -136,7 +140,8 @@ void StatisticsPage::ShowTable() {
     const StatisticsTable& table = tables[chosen];
     layouts_->setEnabled(table.perLayout);
     const GameCounts* counts = game_.GameStatistics().Data().Find(table.key);
-    for (const auto& [label, value] : StatisticsLines(table.kind, counts ? *counts : GameCounts{})) {
+    for (const auto& [label, value] :
+         StatisticsLines(table.kind, counts ? *counts : GameCounts{})) {
         auto* row = new QTreeWidgetItem(counters_);
         row->setText(0, Text(label));
         row->setText(1, Text(value));
@@ -152,10 +157,10 @@ void StatisticsPage::ShowDeals() {
         char buffer[16];
         row->setText(0, QString::number(deal->key.number));
         row->setText(1, Text(deal->key.layout));
-        row->setText(2, QString(deal->key.winnable ? "Winnable" : "Random") +
+        row->setText(2, (deal->key.winnable ? Tr("Window", "Winnable") : Tr("Window", "Random")) +
                             (deal->key.vertical ? " (V)" : ""));
         if (deal->key.vertical)
-            row->setToolTip(2, "Played with the vertical free rule");
+            row->setToolTip(2, Tr("Window", "Played with the vertical free rule"));
         row->setText(3, Text(TimeText(deal->bestSeconds, buffer)));
         row->setText(4, Text(DateText(deal->day)));
     }
@@ -167,10 +172,10 @@ void StatisticsPage::ResetTable() {
     if (chosen < 0 || chosen >= static_cast<int>(tables.size()))
         return;
     const StatisticsTable& table = tables[chosen];
-    const std::string name =
-        table.perLayout ? table.caption + " on " + layouts_->currentText().toStdString()
-                        : table.caption;
-    if (game_.Questions().AskOkCancel("Please confirm...",
+    const std::string name = table.perLayout
+                                 ? table.caption + " on " + layouts_->currentText().toStdString()
+                                 : table.caption;
+    if (game_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."),
                                       "Do you really want to remove the statistics of " + name +
                                           " ?"))
         game_.GameStatistics().Reset(table.key);
@@ -178,9 +183,10 @@ void StatisticsPage::ResetTable() {
 }
 
 void StatisticsPage::ResetEverything() {
-    if (game_.Questions().AskOkCancel("Please confirm...",
-                                      "Do you really want to remove all statistics and the "
-                                      "records of the numbered games ?"))
+    if (game_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."),
+                                      ZIMORA_TEXT("Message",
+                                                  "Do you really want to remove all statistics "
+                                                  "and the records of the numbered games ?")))
         game_.GameStatistics().ResetAll();
     ShowTable();
     ShowDeals();

@@ -1,6 +1,7 @@
 #include "app/StatusLineWidget.h"
 
 #include "app/AppResources.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,8 +13,7 @@ namespace zimora {
 
 namespace {
 
-StatusField* ValueField(const char* name, const CaptionPanel* caption, int width,
-                        QWidget* parent) {
+StatusField* ValueField(const char* name, const CaptionPanel* caption, int width, QWidget* parent) {
     auto* field = new StatusField(width > 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter,
                                   width > 0 ? 0 : 2, parent);
     field->setObjectName(name);
@@ -104,20 +104,20 @@ StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
 
-    auto* tilesPanel = new CaptionPanel("Tiles", 42, this);
+    auto* tilesPanel = new CaptionPanel(Tr("Window", "Tiles"), 42, this);
     tilesPanel->setObjectName("TilesLeftPanel");
     tilesLeft_ = ValueField("TilesLeftLine", tilesPanel, 38, this);
-    movesPanel_ = new CaptionPanel("Moves left", 78, this);
+    movesPanel_ = new CaptionPanel(Tr("Window", "Moves left"), 78, this);
     movesPanel_->setObjectName("MovesLeftPanel");
     movesPanel_->setCursor(Qt::PointingHandCursor);
-    movesPanel_->setToolTip("Show or hide the moves left");
+    movesPanel_->setToolTip(Tr("Window", "Show or hide the moves left"));
     movesLeft_ = ValueField("MovesLeftLine", movesPanel_, 38, this);
-    timePanel_ = new CaptionPanel("Time", 42, this);
+    timePanel_ = new CaptionPanel(Tr("Window", "Time"), 42, this);
     timePanel_->setObjectName("TimePanel");
     timePanel_->setCursor(Qt::PointingHandCursor);
-    timePanel_->setToolTip("Show or hide the time");
+    timePanel_->setToolTip(Tr("Window", "Show or hide the time"));
     time_ = ValueField("TimeLine", timePanel_, 54, this);
-    auto* statusPanel = new CaptionPanel("Status", 52, this);
+    auto* statusPanel = new CaptionPanel(Tr("Window", "Status"), 52, this);
     statusPanel->setObjectName("StatusPanel");
     status_ = ValueField("StatusText", statusPanel, 0, this);
 

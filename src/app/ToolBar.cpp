@@ -1,6 +1,7 @@
 #include "app/ToolBar.h"
 
 #include "app/AppResources.h"
+#include "app/Translations.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -23,14 +24,14 @@ ToolBar::ToolBar(QWidget* parent)
         const ToolButtonEntry& item = kToolButtons[i];
         auto* button = new QToolButton(this);
         button->setObjectName(item.name);
-        button->setText(item.caption);
+        button->setText(Tr("Window", item.caption));
         button->setIcon(BuiltinIcon(item.picture));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(PixelFont("Arial", 13, true));
         button->setFocusPolicy(Qt::NoFocus);
         if (item.hint[0] != '\0')
-            button->setToolTip(item.hint);
+            button->setToolTip(Tr("Window", item.hint));
         QPalette palette = button->palette();
         palette.setColor(QPalette::ButtonText, QColor::fromRgb(item.captionColour));
         button->setPalette(palette);
@@ -62,7 +63,7 @@ void ToolBar::SetCoolBackground(bool cool) {
 
 void ToolBar::SetPaused(bool paused) {
     QToolButton* pause = Button(Command::Pause);
-    pause->setText(paused ? "Play" : "Pause");
+    pause->setText(paused ? Tr("Window", "Play") : Tr("Window", "Pause"));
     pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
 }
 

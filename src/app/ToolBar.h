@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuTable.h"
+#include "platform/TranslatableText.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -27,21 +28,28 @@ struct ToolButtonEntry {
 inline constexpr unsigned kNavy = 0x000080, kMaroon = 0x800000;
 
 inline constexpr std::array<ToolButtonEntry, 11> kToolButtons{{
-    {"ExplorerButton1", "New", "New game", kNavy, "button_new", Command::NewGame, 5, 61},
-    {"ExplorerButton2", "Back", "Undo move", kNavy, "button_back", Command::Back, 72, 62},
-    {"ExplorerButton3", "Hint", "Show possible moves", kNavy, "button_hint", Command::Hint, 140,
-     59},
-    {"ShuffleButton", "Shuffle", "Shuffle tiles", kNavy, "button_shuffle", Command::Shuffle, 205,
-     76},
-    {"PauseButton", "Pause", "Pause game", kNavy, "button_pause", Command::Pause, 287, 70},
-    {"SetMusic", "Music", "Pause music", kMaroon, "button_music", Command::SetMusic, 362, 68},
-    {"LayoutButton", "Layout", "Choose new layout", kNavy, "button_layout", Command::SelectLayout,
-     436, 75},
-    {"HelpButton", "?", "Help :)", kMaroon, "button_help", Command::Contents, 517, 46},
-    {"AboutButton", "About", "", kMaroon, "button_about", Command::About, 569, 71},
-    {"HallFameButton", "Hall", "Best of the best :)", kMaroon, "button_hall", Command::HallOfFame,
-     646, 59},
-    {"ExitButton", "Exit", "Don't leave me !! :(", kMaroon, "button_exit", Command::Exit, 711, 61},
+    {"ExplorerButton1", ZIMORA_TEXT("Window", "New"), ZIMORA_TEXT("Window", "New game"), kNavy,
+     "button_new", Command::NewGame, 5, 61},
+    {"ExplorerButton2", ZIMORA_TEXT("Window", "Back"), ZIMORA_TEXT("Window", "Undo move"), kNavy,
+     "button_back", Command::Back, 72, 62},
+    {"ExplorerButton3", ZIMORA_TEXT("Window", "Hint"), ZIMORA_TEXT("Window", "Show possible moves"),
+     kNavy, "button_hint", Command::Hint, 140, 59},
+    {"ShuffleButton", ZIMORA_TEXT("Window", "Shuffle"), ZIMORA_TEXT("Window", "Shuffle tiles"),
+     kNavy, "button_shuffle", Command::Shuffle, 205, 76},
+    {"PauseButton", ZIMORA_TEXT("Window", "Pause"), ZIMORA_TEXT("Window", "Pause game"), kNavy,
+     "button_pause", Command::Pause, 287, 70},
+    {"SetMusic", ZIMORA_TEXT("Window", "Music"), ZIMORA_TEXT("Window", "Pause music"), kMaroon,
+     "button_music", Command::SetMusic, 362, 68},
+    {"LayoutButton", ZIMORA_TEXT("Window", "Layout"), ZIMORA_TEXT("Window", "Choose new layout"),
+     kNavy, "button_layout", Command::SelectLayout, 436, 75},
+    {"HelpButton", "?", ZIMORA_TEXT("Window", "Help :)"), kMaroon, "button_help", Command::Contents,
+     517, 46},
+    {"AboutButton", ZIMORA_TEXT("Window", "About"), "", kMaroon, "button_about", Command::About,
+     569, 71},
+    {"HallFameButton", ZIMORA_TEXT("Window", "Hall"), ZIMORA_TEXT("Window", "Best of the best :)"),
+     kMaroon, "button_hall", Command::HallOfFame, 646, 59},
+    {"ExitButton", ZIMORA_TEXT("Window", "Exit"), ZIMORA_TEXT("Window", "Don't leave me !! :("),
+     kMaroon, "button_exit", Command::Exit, 711, 61},
 }};
 
 // The toolbar `Tools`: 33 pixels high, eleven picture-and-caption buttons separated by thin

@@ -1,6 +1,7 @@
 #include "app/WelcomePanel.h"
 
 #include "app/AppResources.h"
+#include "app/Translations.h"
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -55,7 +56,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
-    auto* welcome = new QLabel("Welcome to", this);
+    auto* welcome = new QLabel(Tr("Window", "Welcome to"), this);
     auto* name = new QLabel("Zimora !", this);
     for (auto [label, colour] :
          {std::pair{welcome, QColor(128, 0, 0)}, std::pair{name, QColor(0, 0, 128)}}) {
@@ -75,7 +76,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
         // The title is measured as soon as it is set: with its own font, not the window's.
         auto* group = new QGroupBox(this);
         group->setFont(PixelFont("Arial", 12, true));
-        group->setTitle(kWelcomeGroups[g]);
+        group->setTitle(Tr("Window", kWelcomeGroups[g]));
         QPalette palette = group->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
         group->setPalette(palette);
@@ -88,7 +89,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     for (std::size_t i = 0; i < kWelcomeButtons.size(); ++i) {
         const WelcomeButtonEntry& item = kWelcomeButtons[i];
         const MenuEntry& entry = item.entry;
-        auto* button = new QPushButton(entry.caption, this);
+        auto* button = new QPushButton(Tr("Window", entry.caption), this);
         button->setObjectName(entry.item);
         const bool classic = i == 0;
         button->setFont(PixelFont("Arial", classic ? 15 : 12, classic));

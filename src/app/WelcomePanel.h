@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuTable.h"
+#include "platform/TranslatableText.h"
 
 #include <QFrame>
 
@@ -67,9 +68,10 @@ inline constexpr auto kWelcomeButtons = [] {
                                                 Command::StartGame, static_cast<int>(i))};
     }
     const int lastGroup = static_cast<int>(kWelcomeGroupCount) - 1;
-    buttons[n++] = {lastGroup,
-                    menu_table::Item("WelcomeHelpButton", "Help", "", Command::Contents)};
-    buttons[n] = {lastGroup, menu_table::Item("WelcomeExitButton", "Exit", "", Command::Exit)};
+    buttons[n++] = {lastGroup, menu_table::Item("WelcomeHelpButton", ZIMORA_TEXT("Window", "Help"),
+                                                "", Command::Contents)};
+    buttons[n] = {lastGroup, menu_table::Item("WelcomeExitButton", ZIMORA_TEXT("Window", "Exit"),
+                                              "", Command::Exit)};
     return buttons;
 }();
 

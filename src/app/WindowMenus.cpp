@@ -2,7 +2,9 @@
 
 #include "app/AppResources.h"
 #include "app/TitledMenu.h"
+#include "app/Translations.h"
 #include "editor/LayoutEditor.h"
+#include "platform/TranslatableText.h"
 #include "play/GameState.h"
 
 #include <QAction>
@@ -30,20 +32,22 @@ struct EditorMenuEntry {
 using D = LayoutEditor::Direction;
 
 constexpr EditorMenuEntry kExitMenu[] = {
-    {"Saveandexit", "&Save", "", "", [](LayoutEditor& e) { e.Save(); }},
-    {"Saveasandexit", "Save &as...", "", "", [](LayoutEditor& e) { e.SaveAs(); }},
-    {"Cancel1", "&Try it", "", "", [](LayoutEditor& e) { e.TryIt(); }},
+    {"Saveandexit", ZIMORA_TEXT("Menu", "&Save"), "", "", [](LayoutEditor& e) { e.Save(); }},
+    {"Saveasandexit", ZIMORA_TEXT("Menu", "Save &as..."), "", "",
+     [](LayoutEditor& e) { e.SaveAs(); }},
+    {"Cancel1", ZIMORA_TEXT("Menu", "&Try it"), "", "", [](LayoutEditor& e) { e.TryIt(); }},
     {nullptr, nullptr, "", "", nullptr},
-    {"Cancel2", "E&xit", "", "", [](LayoutEditor& e) { e.Exit(); }},
+    {"Cancel2", ZIMORA_TEXT("Menu", "E&xit"), "", "", [](LayoutEditor& e) { e.Exit(); }},
 };
 
 constexpr EditorMenuEntry kMoveMenu[] = {
-    {"Movetoleft1", "Move to &left <", "Ctrl+S", "Ctrl+Left",
+    {"Movetoleft1", ZIMORA_TEXT("Menu", "Move to &left <"), "Ctrl+S", "Ctrl+Left",
      [](LayoutEditor& e) { e.Move(D::Left); }},
-    {"Movetoright1", "Move to &right >", "Ctrl+D", "Ctrl+Right",
+    {"Movetoright1", ZIMORA_TEXT("Menu", "Move to &right >"), "Ctrl+D", "Ctrl+Right",
      [](LayoutEditor& e) { e.Move(D::Right); }},
-    {"Movetotop1", "Move to &top /\\", "Ctrl+E", "Ctrl+Up", [](LayoutEditor& e) { e.Move(D::Up); }},
-    {"Movetobottom1", "Move to &bottom \\/", "Ctrl+X", "Ctrl+Down",
+    {"Movetotop1", ZIMORA_TEXT("Menu", "Move to &top /\\"), "Ctrl+E", "Ctrl+Up",
+     [](LayoutEditor& e) { e.Move(D::Up); }},
+    {"Movetobottom1", ZIMORA_TEXT("Menu", "Move to &bottom \\/"), "Ctrl+X", "Ctrl+Down",
      [](LayoutEditor& e) { e.Move(D::Down); }},
 };
 
@@ -52,7 +56,7 @@ constexpr EditorMenuEntry kMoveMenu[] = {
 template <typename Entry, typename Bind>
 TitledMenu* BuildMenu(QMenuBar* bar, const char* name, const char* caption,
                       std::span<const Entry> entries, Bind bind) {
-    auto* menu = new TitledMenu(caption, bar);
+    auto* menu = new TitledMenu(Tr("Menu", caption), bar);
     menu->setObjectName(name);
     menu->setFont(PixelFont("Arial", 12));
     for (const Entry& entry : entries) {
@@ -60,7 +64,7 @@ TitledMenu* BuildMenu(QMenuBar* bar, const char* name, const char* caption,
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(entry.caption);
+        QAction* action = menu->addAction(Tr("Menu", entry.caption));
         action->setObjectName(entry.item);
         bind(entry, action);
     }
@@ -117,8 +121,9 @@ void WindowMenus::Build(QMenuBar* bar, LayoutEditor& editor, Runner run) {
             BuildMenu(bar, kMainMenu[m].name, kMainMenu[m].caption, kMainMenu[m].entries, bind);
         bar->addMenu(menus_[m]);
     }
-    editorMenus_ = {BuildEditorMenu(bar, "Editor1", "&Exit", kExitMenu, editor),
-                    BuildEditorMenu(bar, "MoveBoard1", "&Move Board", kMoveMenu, editor)};
+    editorMenus_ = {
+        BuildEditorMenu(bar, "Editor1", ZIMORA_TEXT("Menu", "&Exit"), kExitMenu, editor),
+        BuildEditorMenu(bar, "MoveBoard1", ZIMORA_TEXT("Menu", "&Move Board"), kMoveMenu, editor)};
     for (const MenuPicture& picture : kMenuPictures)
         actions_.value(picture.item)->setIcon(BuiltinIcon(picture.picture));
 }
@@ -208,7 +213,7 @@ void WindowMenus::SetTitleStrips(bool visible) {
 
 void WindowMenus::SetPauseCaption(bool paused) {
     QAction* pause = actions_.value("Pause1");
-    pause->setText(paused ? "&Continue" : "&Pause");
+    pause->setText(paused ? Tr("Menu", "&Continue") : Tr("Menu", "&Pause"));
     pause->setIcon(BuiltinIcon(paused ? "button_play" : "button_pause"));
 }
 
@@ -231,10 +236,10 @@ bool TakeKey(std::size_t k, const std::vector<std::vector<int>>& keys,
             continue;
         tried.push_back(key);
         // By position: the search below may add owners.
-        const auto owner = static_cast<std::size_t>(
-            std::find_if(owners.begin(), owners.end(),
-                         [key](const auto& o) { return o.first == key; }) -
-            owners.begin());
+        const auto owner =
+            static_cast<std::size_t>(std::find_if(owners.begin(), owners.end(),
+                                                  [key](const auto& o) { return o.first == key; }) -
+                                     owners.begin());
         if (owner == owners.size()) {
             owners.emplace_back(key, k);
         } else if (TakeKey(owners[owner].second, keys, owners, tried, chosen)) {

@@ -2,11 +2,13 @@
 #include "app/MainWindow.h"
 #include "app/QuitSignals.h"
 #include "app/Splash.h"
+#include "app/Translations.h"
 #include "platform/FileLocations.h"
 #include "platform/Files.h"
 #include "render/BuiltinPictures.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
 
     const zimora::FileLocations files =
         zimora::LocateFiles(zimora::ProgramDir(), zimora::UserEnvironment::OfProcess());
+    const zimora::Translations translations(QLocale::system(),
+                                            QString::fromStdString(files.dataDir + "translations"));
     const zimora::SystemClock clock;
     zimora::MainWindow window(files, clock);
     // A folder that cannot be made (a read-only file system) costs only what would be written

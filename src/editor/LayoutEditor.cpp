@@ -5,6 +5,7 @@
 #include "board/LayoutList.h"
 #include "board/Tiles.h"
 #include "platform/Files.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 #include "play/PlaceWords.h"
@@ -70,7 +71,7 @@ std::string LayoutFileNameProblem(std::string_view fileName) {
     message += fileName;
     message += "\" ";
     if (stem.find_first_not_of(' ') == std::string_view::npos)
-        return "A layout file needs a name.";
+        return ZIMORA_TEXT("Message", "A layout file needs a name.");
     if (stem.front() == '.')
         return message + "begins with a dot, which would hide the file: please choose another "
                          "name.";
@@ -424,7 +425,7 @@ bool LayoutEditor::Finish(bool save, bool askName) {
     tilesToPlace_ = kTileCount - s.Layout.PositionCount();
     view_.ShowTilesToPlace(tilesToPlace_);
     if (tilesToPlace_ != 0) {
-        view_.Tell("You haven't finished building the layout yet !");
+        view_.Tell(ZIMORA_TEXT("Message", "You haven't finished building the layout yet !"));
         return false;
     }
     if (save && !SaveLayout(askName))
@@ -490,7 +491,7 @@ std::string LayoutEditor::ChooseFile() {
             continue;
         }
         if (FileExists(path) &&
-            !frame_.Questions().AskYesNo("Please confirm...",
+            !frame_.Questions().AskYesNo(ZIMORA_TEXT("Message", "Please confirm..."),
                                          name + " already exists. Do you want to replace it ?"))
             continue;
         return path;
@@ -509,8 +510,8 @@ void LayoutEditor::ListSavedLayout(const std::string& path) {
             number = k;
     if (number == 0) {
         if (list.LayoutCount() >= kMaxLayouts) {
-            view_.Tell("The layout was saved, but the Layout menu holds at most 99 layouts: it "
-                       "cannot be listed.");
+            view_.Tell(ZIMORA_TEXT("Message", "The layout was saved, but the Layout menu holds at "
+                                              "most 99 layouts: it cannot be listed."));
             return;
         }
         list.entries.push_back({listName, false, folder_});

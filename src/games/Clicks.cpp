@@ -2,6 +2,7 @@
 #include "games/GameTable.h"
 
 #include "board/FreeRules.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 #include "play/PlaceWords.h"
@@ -143,7 +144,7 @@ void Clicks::Deal(const BlockGrid& field) {
     s.board.TileCount = kBlocks;
     s.board.TilesLeft = field_.BlockCount();
     s.Look.blocks = &field_;
-    frame_.AnnounceStart(ModeClicks, "Mahjongg Clicks started.");
+    frame_.AnnounceStart(ModeClicks, ZIMORA_TEXT("Status", "Mahjongg Clicks started."));
 }
 
 void Clicks::CellAt(int px, int py, int& i, int& j) {
@@ -320,9 +321,10 @@ void Clicks::NoMovesLeft() {
         return;
     giveUpPromptOpen_ = true;
     if (frame_.Questions().AskYesNo(
-            "Game Over", "No more moves. Do you want to give up ? (If you reply Yes and made a "
-                         "good score, you'll enter the hall of fame. If you reply No, the game "
-                         "will go back one move)")) {
+            ZIMORA_TEXT("Message", "Game Over"),
+            ZIMORA_TEXT("Message", "No more moves. Do you want to give up ? (If you reply Yes "
+                                   "and made a good score, you'll enter the hall of fame. If "
+                                   "you reply No, the game will go back one move)"))) {
         frame_.MutableState().GameFinished = true;
         frame_.GameOver();
     } else {
@@ -371,7 +373,7 @@ void Clicks::SettleScore() {
 }
 
 std::string Clicks::ResultMessage(std::int32_t total) const {
-    return "Number of tiles left : " + std::to_string(total);
+    return WithCount(ZIMORA_COUNTED_TEXT("Status", "Number of tiles left : %n"), total);
 }
 
 } // namespace zimora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
 #include "play/GameRecord.h"
 #include "play/Solitaire.h"
 
@@ -26,48 +27,58 @@ enum FieldSize : int { FieldEasy, FieldHard };
 namespace game_table {
 
 inline constexpr GameStart kSolitaireStarts[] = {
-    {"RandomSolitaireGame1", "Mah-Jongg Solitaire (&Fully Random Game)", "F2", "ClassicButton",
-     "Classic", kLayoutColumn, SolitaireRandom, nullptr, nullptr},
-    {"NewRandomSpecificGame1", "Mah-Jongg Solitaire (&Random Specific Game)", "", nullptr, nullptr,
-     kLayoutColumn, SolitaireRandomNumbered, nullptr, nullptr},
-    {"NewSpecificGame1", "Mah-Jongg Solitaire (&Specific Game)", "", nullptr, nullptr,
-     kLayoutColumn, SolitaireNumbered, nullptr, nullptr},
+    {"RandomSolitaireGame1", ZIMORA_TEXT("Menu", "Mah-Jongg Solitaire (&Fully Random Game)"), "F2",
+     "ClassicButton", ZIMORA_TEXT("Window", "Classic"), kLayoutColumn, SolitaireRandom, nullptr,
+     nullptr},
+    {"NewRandomSpecificGame1", ZIMORA_TEXT("Menu", "Mah-Jongg Solitaire (&Random Specific Game)"),
+     "", nullptr, nullptr, kLayoutColumn, SolitaireRandomNumbered, nullptr, nullptr},
+    {"NewSpecificGame1", ZIMORA_TEXT("Menu", "Mah-Jongg Solitaire (&Specific Game)"), "", nullptr,
+     nullptr, kLayoutColumn, SolitaireNumbered, nullptr, nullptr},
 };
 
 inline constexpr GameStart kTwoPlayerStarts[] = {
-    {"MahJonggSolitaire2PlayerSingleComputer1", "Mah-Jongg Solitaire (&2-Player Game)", "Shift+F2",
-     "TwoPlayersButton", "Two Players", kNoColumn, SolitaireRandom, nullptr, nullptr},
+    {"MahJonggSolitaire2PlayerSingleComputer1",
+     ZIMORA_TEXT("Menu", "Mah-Jongg Solitaire (&2-Player Game)"), "Shift+F2", "TwoPlayersButton",
+     ZIMORA_TEXT("Window", "Two Players"), kNoColumn, SolitaireRandom, nullptr, nullptr},
 };
 
 inline constexpr GameStart kRiversStarts[] = {
-    {"RiversEasy", "Mah-Jongg Rivers (&Easy)", "F3", "RiversEasyButton", "Easy (84 tiles)",
-     kRiversEasyColumn, FieldEasy, "Rivers", "Mahjongg Rivers (Easy)"},
-    {"MahJonggRiversNewGameHard1", "Mah-Jongg Rivers (&Hard)", "Shift+F3", "RiversHardButton",
-     "Hard (144 tiles)", kRiversHardColumn, FieldHard, "Rivers2", "Mahjongg Rivers (Hard)"},
+    {"RiversEasy", ZIMORA_TEXT("Menu", "Mah-Jongg Rivers (&Easy)"), "F3", "RiversEasyButton",
+     ZIMORA_TEXT("Window", "Easy (84 tiles)"), kRiversEasyColumn, FieldEasy, "Rivers",
+     ZIMORA_TEXT("Window", "Mahjongg Rivers (Easy)")},
+    {"MahJonggRiversNewGameHard1", ZIMORA_TEXT("Menu", "Mah-Jongg Rivers (&Hard)"), "Shift+F3",
+     "RiversHardButton", ZIMORA_TEXT("Window", "Hard (144 tiles)"), kRiversHardColumn, FieldHard,
+     "Rivers2", ZIMORA_TEXT("Window", "Mahjongg Rivers (Hard)")},
 };
 
 inline constexpr GameStart kMemoryStarts[] = {
-    {"MahJonggMemoryNewGame1", "Mah-Jongg &Memory (Easy)", "F4", "MemoryEasyButton",
-     "Easy (32 tiles)", kMemoryEasyColumn, FieldEasy, "Memory", "Mahjongg Memory (Easy)"},
-    {"MahJonggMemoryNewGameHard1", "Mah-Jongg Memory (H&ard)", "Shift+F4", "MemoryHardButton",
-     "Hard (84 tiles)", kMemoryHardColumn, FieldHard, "Memory2", "Mahjongg Memory (Hard)"},
+    {"MahJonggMemoryNewGame1", ZIMORA_TEXT("Menu", "Mah-Jongg &Memory (Easy)"), "F4",
+     "MemoryEasyButton", ZIMORA_TEXT("Window", "Easy (32 tiles)"), kMemoryEasyColumn, FieldEasy,
+     "Memory", ZIMORA_TEXT("Window", "Mahjongg Memory (Easy)")},
+    {"MahJonggMemoryNewGameHard1", ZIMORA_TEXT("Menu", "Mah-Jongg Memory (H&ard)"), "Shift+F4",
+     "MemoryHardButton", ZIMORA_TEXT("Window", "Hard (84 tiles)"), kMemoryHardColumn, FieldHard,
+     "Memory2", ZIMORA_TEXT("Window", "Mahjongg Memory (Hard)")},
 };
 
 inline constexpr GameStart kClicksStarts[] = {
-    {"MahJonggClicks1", "Mah-Jongg &Clicks", "F5", "ClicksButton", "New Game", kClicksColumn, 0,
-     "Clicks", "Mahjongg Clicks"},
+    {"MahJonggClicks1", ZIMORA_TEXT("Menu", "Mah-Jongg &Clicks"), "F5", "ClicksButton",
+     ZIMORA_TEXT("Window", "New Game"), kClicksColumn, 0, "Clicks",
+     ZIMORA_TEXT("Window", "Mahjongg Clicks")},
 };
 
 } // namespace game_table
 
 inline constexpr std::array<GameRecord, 5> kGames{{
-    {ModeSolitaire, "Mah-Jongg Tile-Matching Solitaire", ScoreFormat::Time,
+    {ModeSolitaire, ZIMORA_TEXT("Window", "Mah-Jongg Tile-Matching Solitaire"), ScoreFormat::Time,
      game_table::kSolitaireStarts, "Solitaire", 1},
-    {ModeTwoPlayer, "Mah-Jongg Tile-Matching Solitaire", ScoreFormat::Time,
+    {ModeTwoPlayer, ZIMORA_TEXT("Window", "Mah-Jongg Tile-Matching Solitaire"), ScoreFormat::Time,
      game_table::kTwoPlayerStarts, "Two Players", 2},
-    {ModeRivers, "Mah-Jongg Rivers", ScoreFormat::Time, game_table::kRiversStarts, "Rivers", 1},
-    {ModeMemory, "Mah-Jongg Memory", ScoreFormat::Time, game_table::kMemoryStarts, "Memory", 1},
-    {ModeClicks, "Mah-Jongg Clicks", ScoreFormat::TilesLeft, game_table::kClicksStarts, "Clicks", 1},
+    {ModeRivers, ZIMORA_TEXT("Window", "Mah-Jongg Rivers"), ScoreFormat::Time,
+     game_table::kRiversStarts, "Rivers", 1},
+    {ModeMemory, ZIMORA_TEXT("Window", "Mah-Jongg Memory"), ScoreFormat::Time,
+     game_table::kMemoryStarts, "Memory", 1},
+    {ModeClicks, ZIMORA_TEXT("Window", "Mah-Jongg Clicks"), ScoreFormat::TilesLeft,
+     game_table::kClicksStarts, "Clicks", 1},
 }};
 
 // The starts that tests, tools and the frame's own commands name.

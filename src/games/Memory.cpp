@@ -3,6 +3,7 @@
 #include "board/Tiles.h"
 #include "games/GameTable.h"
 #include "games/GridDeal.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 #include "play/PlaceWords.h"
@@ -29,7 +30,7 @@ void Memory::Start(const GameStart& start) {
     frame_.ResetGameState();
     s.Look.faces = TileFaces::HiddenUntilTurned;
     pairDelay_ = 0;
-    frame_.AnnounceStart(ModeMemory, "Mahjongg Memory started.");
+    frame_.AnnounceStart(ModeMemory, ZIMORA_TEXT("Status", "Mahjongg Memory started."));
 }
 
 int Memory::PanelPicture() const {

@@ -3,6 +3,7 @@
 #include "board/Tiles.h"
 #include "games/GameTable.h"
 #include "games/GridDeal.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 #include "play/SavedGame.h"
@@ -30,7 +31,7 @@ void Rivers::StartFrom(const GameStart& start, std::uint32_t generatorState) {
     frame_.ResetGameState();
     river_.length = 0;
     sliding_ = false;
-    frame_.AnnounceStart(ModeRivers, "Mahjongg Rivers started.");
+    frame_.AnnounceStart(ModeRivers, ZIMORA_TEXT("Status", "Mahjongg Rivers started."));
 }
 
 int Rivers::PanelPicture() const {

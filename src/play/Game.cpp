@@ -1,5 +1,6 @@
 #include "play/Game.h"
 
+#include "platform/TranslatableText.h"
 #include "play/Solitaire.h"
 #include "play/SolutionReplay.h"
 #include "scores/TimeText.h"
@@ -359,7 +360,7 @@ void Game::UpdateCounters() {
 }
 
 void Game::ShowStatus(std::string_view text) {
-    s_.Status.Show(text);
+    s_.Status.Show(view_.StatusInPlayersLanguage(text));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -414,7 +415,7 @@ void Game::Restart() {
     s_.HoverTile = 0;
     s_.PauseElapsed = 0;
     s_.StartTick = Now();
-    ShowStatus("Game restarted.");
+    ShowStatus(ZIMORA_TEXT("Status", "Game restarted."));
 }
 
 void Game::WindowActivated() {
@@ -859,11 +860,12 @@ std::int32_t Game::AnnounceShuffle() {
     CountMoves();
     const std::int32_t moves = s_.scan.MoveCount;
     if (moves >= 2)
-        ShowStatus("Tiles shuffled. " + std::to_string(moves) + " new moves found.");
+        ShowStatus(
+            WithCount(ZIMORA_COUNTED_TEXT("Status", "Tiles shuffled. %n new moves found."), moves));
     else if (moves == 1)
-        ShowStatus("Tiles shuffled. 1 new move found.");
+        ShowStatus(ZIMORA_TEXT("Status", "Tiles shuffled. 1 new move found."));
     else
-        ShowStatus("No moves found. Try to press Back a few times.");
+        ShowStatus(ZIMORA_TEXT("Status", "No moves found. Try to press Back a few times."));
     return moves;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/RedrawRegion.h"
 
+#include <string>
 #include <string_view>
 
 namespace zimora {
@@ -42,6 +43,11 @@ class GameView {
     virtual void RepaintNow() = 0;
     // The status line changed; called only when one of its fields did.
     virtual void ShowStatusLine(const StatusLine& line) = 0;
+    // A message of the status line in the player's language, before it scrolls in: the texts
+    // marked with ZIMORA_TEXT("Status", ...) are translated; any other text comes back as it is.
+    virtual std::string StatusInPlayersLanguage(std::string_view text) const {
+        return std::string(text);
+    }
     // The welcome panel is visible exactly in ModeGameOver and ModeStopped.
     virtual void ShowWelcome(bool visible) = 0;
     // The pause command reads "&Continue" / "Play" while `paused`, else "&Pause" / "Pause";

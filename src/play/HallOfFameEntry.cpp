@@ -1,5 +1,6 @@
 #include "play/HallOfFameEntry.h"
 
+#include "platform/TranslatableText.h"
 #include "play/GameInterfaces.h"
 #include "play/GameState.h"
 
@@ -29,9 +30,9 @@ void HallOfFameEntry::SetName(std::string_view text) {
 void HallOfFameEntry::Reset(int column) {
     if (column <= 0)
         return;
-    if (questions_.AskOkCancel("Please confirm...",
-                               "Do you really want to remove the Hall of Fame entries for this "
-                               "layout ?"))
+    if (questions_.AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."),
+                               ZIMORA_TEXT("Message", "Do you really want to remove the Hall of "
+                                                      "Fame entries for this layout ?")))
         s_.Scores.Reset(column);
 }
 

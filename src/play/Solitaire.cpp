@@ -1,6 +1,7 @@
 #include "play/Solitaire.h"
 
 #include "board/Tiles.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 #include "play/SavedGame.h"
@@ -18,7 +19,8 @@ constexpr std::int32_t kHintPenalty = 40;
 constexpr std::int32_t kShufflePenaltyPerMove = 10;
 
 std::string SeedMessage(std::int32_t seed) {
-    return "Specific Board started. Random Seed #" + std::to_string(seed);
+    return WithCount(ZIMORA_COUNTED_TEXT("Status", "Specific Board started. Random Seed #%n"),
+                     seed);
 }
 
 } // namespace
@@ -59,12 +61,11 @@ void Solitaire::Start(const GameStart& start) {
     WatchNewGame();
     frame_.EnterMode(ModeSolitaire);
     if (s.Options.RandomSeed > 0 && s.PlayingNumberedGame)
-        frame_.ShowStatus(SeedMessage(s.Options.RandomSeed) +
-                         frame_.DealRecordNote());
+        frame_.ShowStatus(SeedMessage(s.Options.RandomSeed) + frame_.DealRecordNote());
     frame_.FullRedraw();
     frame_.View().ShowSidePanel();
     if (s.Status.Pos <= 1 || s.Status.Message == kNoMoreMovesMessage)
-        frame_.ShowStatus("New game started.");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "New game started."));
     s.StartTick = frame_.Now();
 }
 
@@ -89,7 +90,7 @@ void Solitaire::NoMovesLeft() {
     GameState& s = frame_.MutableState();
     if (s.Status.Bouncing)
         return;
-    s.Status.Bounce(kNoMoreMovesMessage);
+    s.Status.Bounce(frame_.View().StatusInPlayersLanguage(kNoMoreMovesMessage));
 }
 
 void Solitaire::MatchPair() {
@@ -150,20 +151,26 @@ void Solitaire::TellVerdict(const WinnableReport& report) {
         return;
     switch (report.verdict) {
     case Verdict::Winnable:
-        frame_.ShowStatus("The game can be won again.");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "The game can be won again."));
         break;
     case Verdict::Unknown:
-        frame_.ShowStatus("Cannot tell whether the game can still be won.");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "Cannot tell whether the game can still be won."));
         break;
     case Verdict::Lost:
         if (report.backMoves > 0)
-            frame_.ShowStatus("No longer winnable: Back " + std::to_string(report.backMoves) +
-                              (report.backMoves == 1 ? " move" : " moves") +
-                              " to return to a winnable position.");
+            frame_.ShowStatus(
+                report.backMoves == 1
+                    ? std::string(ZIMORA_TEXT(
+                          "Status",
+                          "No longer winnable: Back 1 move to return to a winnable position."))
+                    : WithCount(ZIMORA_COUNTED_TEXT("Status",
+                                                    "No longer winnable: Back %n moves to "
+                                                    "return to a winnable position."),
+                                report.backMoves));
         else if (frame_.State().history.Count == 0)
-            frame_.ShowStatus("This deal cannot be won.");
+            frame_.ShowStatus(ZIMORA_TEXT("Status", "This deal cannot be won."));
         else
-            frame_.ShowStatus("No longer winnable.");
+            frame_.ShowStatus(ZIMORA_TEXT("Status", "No longer winnable."));
         break;
     }
 }
@@ -217,9 +224,11 @@ void Solitaire::Shuffled() {
 }
 
 void Solitaire::ToggleVertical() {
-    if (frame_.Questions().AskOkCancel("Vertical variation",
-                                       "If you want to change the game mode, you'll have to "
-                                       "restart your game. Do you wish to continue ?")) {
+    if (frame_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Vertical variation"),
+                                       ZIMORA_TEXT("Message",
+                                                   "If you want to change the game mode, you'll "
+                                                   "have to restart your game. Do you wish to "
+                                                   "continue ?"))) {
         // The mark turns first, so that the new game is counted, watched and remembered under
         // its own rule from its first position.
         GameState& s = frame_.MutableState();
@@ -238,7 +247,7 @@ void TwoPlayerSolitaire::Start(const GameStart& start) {
     frame_.ResetGameState();
     WatchNewGame();
     clocks_ = {};
-    frame_.ShowStatus("Two-Player Solitaire started.");
+    frame_.ShowStatus(ZIMORA_TEXT("Status", "Two-Player Solitaire started."));
     frame_.EnterMode(ModeTwoPlayer);
     if (s.Options.RandomSeed > 0 && s.PlayingNumberedGame)
         frame_.ShowStatus(SeedMessage(s.Options.RandomSeed));
@@ -322,13 +331,13 @@ bool TwoPlayerSolitaire::EndGame() {
     frame_.Stop();
     switch (WinningSeat()) {
     case 2:
-        frame_.ShowStatus("Player 2 WON ! Congratulations !");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "Player 2 WON ! Congratulations !"));
         break;
     case 0:
-        frame_.ShowStatus("Same score for both players !");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "Same score for both players !"));
         break;
     default:
-        frame_.ShowStatus("Player 1 WON ! Congratulations !");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "Player 1 WON ! Congratulations !"));
         break;
     }
     frame_.EnterMode(ModeGameOver);

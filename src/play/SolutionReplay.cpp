@@ -2,6 +2,7 @@
 
 #include "board/Deal.h"
 #include "board/Tiles.h"
+#include "platform/TranslatableText.h"
 #include "play/GameFrame.h"
 #include "play/GameState.h"
 
@@ -17,10 +18,6 @@ constexpr std::uint32_t kFirstPairAfterMs = 500;
 constexpr std::uint32_t kSecondTileAfterMs = 200;
 constexpr std::uint32_t kRemovalAfterMs = 250;
 constexpr std::uint32_t kNextPairAfterMs = 250;
-
-std::string OfGame(std::int32_t number) {
-    return "game #" + std::to_string(number);
-}
 
 } // namespace
 
@@ -74,7 +71,8 @@ void SolutionReplay::Begin() {
         done_.store(true, std::memory_order_release);
     });
     stage_ = Stage::Searching;
-    told_ = "Searching for a solution of " + OfGame(number_) + "...";
+    told_ = WithCount(ZIMORA_COUNTED_TEXT("Status", "Searching for a solution of game #%n..."),
+                      number_);
     frame_.AnnounceStart(ModeReplay, told_);
 }
 
@@ -95,7 +93,7 @@ void SolutionReplay::LeftPlay() {
     worker_.request_stop();
     const GameState& s = frame_.State();
     if (s.GameMode == ModeStopped)
-        frame_.ShowStatus("Solution stopped.");
+        frame_.ShowStatus(ZIMORA_TEXT("Status", "Solution stopped."));
     else if (s.Status.Pos > 1 && s.Status.Message == told_)
         frame_.ShowStatus(" ");
 }
@@ -113,16 +111,18 @@ void SolutionReplay::TimerStep() {
 void SolutionReplay::TakeAnswer() {
     switch (answer_.verdict) {
     case SolveVerdict::Winnable:
-        told_ = "Showing a solution of " + OfGame(number_) + ".";
+        told_ =
+            WithCount(ZIMORA_COUNTED_TEXT("Status", "Showing a solution of game #%n."), number_);
         frame_.ShowStatus(told_);
         Then(answer_.pairs > 0 ? Stage::SelectingFirst : Stage::Finishing, kFirstPairAfterMs);
         break;
     case SolveVerdict::Lost:
-        Finish("This deal cannot be won.");
+        Finish(ZIMORA_TEXT("Status", "This deal cannot be won."));
         break;
     case SolveVerdict::BudgetSpent:
     case SolveVerdict::Stopped:
-        Finish("No solution was found for " + OfGame(number_) + ".");
+        Finish(WithCount(ZIMORA_COUNTED_TEXT("Status", "No solution was found for game #%n."),
+                         number_));
         break;
     }
 }
@@ -135,7 +135,9 @@ void SolutionReplay::PlayStep() {
     switch (stage_) {
     case Stage::SelectingFirst:
         if (!NextPairFits()) {
-            Finish("The solution found does not fit " + OfGame(number_) + ".");
+            Finish(WithCount(
+                ZIMORA_COUNTED_TEXT("Status", "The solution found does not fit game #%n."),
+                number_));
             return;
         }
         s.FirstSelected = answer_.solution[pair_].first;
@@ -152,7 +154,8 @@ void SolutionReplay::PlayStep() {
         Then(++pair_ < answer_.pairs ? Stage::SelectingFirst : Stage::Finishing, kNextPairAfterMs);
         break;
     case Stage::Finishing:
-        Finish("End of the solution of " + OfGame(number_) + ".");
+        Finish(
+            WithCount(ZIMORA_COUNTED_TEXT("Status", "End of the solution of game #%n."), number_));
         break;
     case Stage::Idle:
     case Stage::Searching:

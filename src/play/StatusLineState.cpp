@@ -26,7 +26,6 @@ void StatusLineState::Bounce(std::string_view text) {
 }
 
 void StatusLineState::Step(bool coolStatus) {
-    const std::string_view message = Message;
     if (Bouncing) {
         Pos += BounceStep;
         if (Pos <= 0 || Pos >= Length) {
@@ -34,13 +33,23 @@ void StatusLineState::Step(bool coolStatus) {
             Pos += BounceStep;
         }
         Pos = std::max(Pos, 1);
-        SetField(Text, message.substr(std::min<std::size_t>(Pos - 1, message.size())));
+        SetField(Text, Shown());
     } else if (Pos > 1) {
         Pos = coolStatus ? std::max(Pos - 1, 1) : 1;
-        SetField(Text, message.substr(std::min<std::size_t>(Pos - 1, message.size())));
+        SetField(Text, Shown());
     } else {
         Message.assign(1, ' ');
     }
+}
+
+// The part of the message from byte Pos - 1, started at a whole character: a message in the
+// player's language may hold characters of several bytes.
+std::string_view StatusLineState::Shown() const {
+    const std::string_view message = Message;
+    std::size_t first = std::min<std::size_t>(Pos - 1, message.size());
+    while (first < message.size() && (static_cast<unsigned char>(message[first]) & 0xC0) == 0x80)
+        ++first;
+    return message.substr(first);
 }
 
 void StatusLineState::SetCounters(std::string_view tilesLeft, std::string_view movesLeft,

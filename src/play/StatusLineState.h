@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
 #include "play/GameInterfaces.h"
 
 #include <cstdint>
@@ -9,8 +10,10 @@
 namespace zimora {
 
 // Status messages the window or other games may need to recognise.
-inline constexpr std::string_view kNoMoreMovesMessage = "      SORRY, NO MORE MOVES !!";
-inline constexpr std::string_view kTitleMessage = "Zimora 6.0 - Mah-Jongg tile games";
+inline constexpr std::string_view kNoMoreMovesMessage =
+    ZIMORA_TEXT("Status", "      SORRY, NO MORE MOVES !!");
+inline constexpr std::string_view kTitleMessage =
+    ZIMORA_TEXT("Status", "Zimora 6.0 - Mah-Jongg tile games");
 
 // The status line under the board: the three counters and the message. A new message slides in
 // from its end, one character per timer step, with "Cool Status", and appears at once without
@@ -47,6 +50,7 @@ struct StatusLineState {
     std::string Text;
 
   private:
+    std::string_view Shown() const;
     void SetField(std::string& field, std::string_view text);
 
     bool changed_ = false;

@@ -4,7 +4,9 @@
 #include "app/MainWindow.h"
 #include "app/MusicMenu.h"
 #include "app/StatusLineWidget.h"
+#include "app/TitledMenu.h"
 #include "app/ToolBar.h"
+#include "app/Translations.h"
 #include "app/WelcomePanel.h"
 #include "audio/MidiPlayer.h"
 #include "board/FreeRules.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -525,6 +528,50 @@ TEST_F(GameWindowTest, HallOfFamePageBrowsesTablesAndResetsOne) {
     EXPECT_EQ(rows, 10);
     EXPECT_EQ(firstRow, "Champion|01:30");
     EXPECT_EQ(header, "Tiles left");
+}
+
+// Under a French locale the menus, the status line, the questions and the numbers of the counted
+// messages speak French, and Qt's own buttons too; a Hebrew locale mirrors the window.
+TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
+    {
+        const Translations french(QLocale("fr_FR"), ZIMORA_OUTPUT_DIR "/translations");
+        ASSERT_TRUE(french.Translated());
+        Start();
+        EXPECT_EQ(window_->Menus()[1]->title(), "&Jeu");
+        EXPECT_EQ(window_->Action("GiveHint")->text(), "&Indice");
+        Ticks(1); // the title message has appeared, so the game's own message replaces it
+        window_->Action("RandomSolitaireGame1")->trigger();
+        Ticks(2);
+        EXPECT_EQ(StatusText(), QStringLiteral("Nouvelle partie commencée."));
+        EXPECT_EQ(TranslatedText("Status", "Tiles shuffled. 5 new moves found."),
+                  QStringLiteral("Tuiles mélangées. 5 nouveaux coups trouvés."));
+        EXPECT_EQ(TranslatedText("Status", "Specific Board started. Random Seed #1"),
+                  QStringLiteral("Partie numérotée commencée. Graine aléatoire n° 1"));
+        EXPECT_EQ(TranslatedText("Status", "Layout ARENA selected."), "Layout ARENA selected.")
+            << "a text that is not marked stays as it is";
+
+        QString question;
+        QString cancel;
+        ModalAnswer player([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            cancel = box->button(QMessageBox::Cancel)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window_->Action("Vertical")->trigger();
+        EXPECT_TRUE(question.startsWith(QStringLiteral("Pour changer de mode de jeu")))
+            << question.toStdString();
+        EXPECT_EQ(cancel, "Annuler");
+        window_.reset();
+    }
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
+    {
+        const Translations hebrew(QLocale("he_IL"), ZIMORA_OUTPUT_DIR "/translations");
+        EXPECT_FALSE(hebrew.Translated()) << "no Hebrew translation of the game's own texts";
+        EXPECT_EQ(QApplication::layoutDirection(), Qt::RightToLeft);
+    }
+    EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // Names in any script come back from the file to the list exactly; so does a name that an older

@@ -8,12 +8,14 @@
 #include "app/StatusLineWidget.h"
 #include "app/TitledMenu.h"
 #include "app/ToolBar.h"
+#include "app/Translations.h"
 #include "app/WelcomePanel.h"
 #include "app/WindowGeometry.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QFontInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -161,6 +163,33 @@ void ExpectMnemonicsOfTheirOwn(const QList<QAction*>& actions, const std::string
         EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0)
             << where << ": " << action->text().toStdString();
         seen.push_back(key);
+    }
+}
+
+// Each translation keeps a mnemonic of its own for every menu and item, and changes the bar.
+TEST_F(WindowTest, EveryTranslationKeepsTheMnemonicsOfTheMenus) {
+    const QStringList english = [this] {
+        QStringList captions;
+        for (const QAction* menu : window_->menuBar()->actions())
+            captions.push_back(menu->text());
+        return captions;
+    }();
+    for (const char* language : {"fr_FR", "de_DE", "es_ES"}) {
+        const Translations translations(QLocale(language), ZIMORA_OUTPUT_DIR "/translations");
+        ASSERT_TRUE(translations.Translated()) << language;
+        Installation installation;
+        installation.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
+        MainWindow window(installation.Path(), clock_);
+        ASSERT_TRUE(window.Init().ok());
+        QStringList captions;
+        for (const QAction* menu : window.menuBar()->actions()) {
+            captions.push_back(menu->text());
+            std::string where = language;
+            where.append(" ").append(menu->text().toStdString());
+            ExpectMnemonicsOfTheirOwn(menu->menu()->actions(), where);
+        }
+        ExpectMnemonicsOfTheirOwn(window.menuBar()->actions(), language);
+        EXPECT_NE(captions, english) << language;
     }
 }
 

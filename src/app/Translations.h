@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLocale;
+class QTranslator;
+
+namespace zimora {
+
+// A text of `context` in the player's language. lupdate collects the texts of these calls as it
+// collects QCoreApplication::translate (translations/CMakeLists.txt tells it the name).
+QString Tr(const char* context, const char* text);
+// A text the game's core gives, marked there with ZIMORA_TEXT: translated when it is one of the
+// marked texts of `context`, else shown as it is (a text the core built around a number or a
+// name, or a file's own text).
+QString TranslatedText(const char* context, std::string_view text);
+
+// The translators of the player's language, installed for as long as this object lives: the
+// program's own, zimora_LANG.qm from `folder` (beside the data, in a portable and in an installed
+// copy alike), and Qt's for its standard dialogs. The language is the first of the locale's
+// languages (LANGUAGE, then LC_ALL, LC_MESSAGES and LANG) that has a translation; English, the
+// language of the texts themselves, needs none. A language written from right to left mirrors
+// the window through Qt's own translation, which names the direction. Numbers follow the locale.
+class Translations {
+  public:
+    Translations(const QLocale& locale, const QString& folder);
+    ~Translations();
+    Translations(const Translations&) = delete;
+    Translations& operator=(const Translations&) = delete;
+
+    // Whether the program's own translation was found for the locale.
+    bool Translated() const { return translated_; }
+
+  private:
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+    std::unique_ptr<QLocale> previousLocale_;
+    bool translated_ = false;
+};
+
+} // namespace zimora

@@ -1,0 +1,989 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Menu</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pa&amp;usa</translation>
+    </message>
+    <message>
+        <source>Shu&amp;ffle</source>
+        <translation>&amp;Barajar</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+    <message>
+        <source>Show a s&amp;olution</source>
+        <translation>Mostrar una s&amp;olución</translation>
+    </message>
+    <message>
+        <source>Player &amp;Name</source>
+        <translation>&amp;Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>R&amp;andom Seed</source>
+        <translation>&amp;Semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;100 %</source>
+        <translation>Zoom &amp;100 %</translation>
+    </message>
+    <message>
+        <source>Zoom 1&amp;50 %</source>
+        <translation>Zoom 1&amp;50 %</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;200 %</source>
+        <translation>Zoom &amp;200 %</translation>
+    </message>
+    <message>
+        <source>Fit to sc&amp;reen</source>
+        <translation>Ajustar a la &amp;pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Load from disk</source>
+        <translation>&amp;Cargar desde el disco</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;Dragons</source>
+        <translation>&amp;Dragones</translation>
+    </message>
+    <message>
+        <source>&amp;Andromeda</source>
+        <translation>&amp;Andrómeda</translation>
+    </message>
+    <message>
+        <source>&amp;Kanji (classic)</source>
+        <translation>&amp;Kanji (clásico)</translation>
+    </message>
+    <message>
+        <source>&amp;Catpats</source>
+        <translation>&amp;Patas de gato</translation>
+    </message>
+    <message>
+        <source>&amp;Orange borders</source>
+        <translation>Bordes &amp;naranjas</translation>
+    </message>
+    <message>
+        <source>&amp;Dark borders</source>
+        <translation>Bordes &amp;oscuros</translation>
+    </message>
+    <message>
+        <source>&amp;Blue borders</source>
+        <translation>Bordes &amp;azules</translation>
+    </message>
+    <message>
+        <source>&amp;Few Colors</source>
+        <translation>&amp;Pocos colores</translation>
+    </message>
+    <message>
+        <source>&amp;Select Layout</source>
+        <translation>&amp;Elegir disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Create Layout</source>
+        <translation>&amp;Crear disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Layout</source>
+        <translation>E&amp;ditar disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;What&apos;s New</source>
+        <translation>&amp;Novedades</translation>
+    </message>
+    <message>
+        <source>&amp;French Help</source>
+        <translation>Ayuda en &amp;francés</translation>
+    </message>
+    <message>
+        <source>&amp;View Tiles</source>
+        <translation>&amp;Ver las fichas</translation>
+    </message>
+    <message>
+        <source>&amp;Hall of Fame</source>
+        <translation>&amp;Salón de la fama</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Hi&amp;ghlight</source>
+        <translation>&amp;Resaltado</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Background</source>
+        <translation>&amp;Fondo</translation>
+    </message>
+    <message>
+        <source>&amp;Tileset</source>
+        <translation>F&amp;ichas</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>&amp;Disposición</translation>
+    </message>
+    <message>
+        <source>M&amp;usic</source>
+        <translation>&amp;Música</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Try it</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Move to &amp;left &lt;</source>
+        <translation>Mover a la &amp;izquierda &lt;</translation>
+    </message>
+    <message>
+        <source>Move to &amp;right &gt;</source>
+        <translation>Mover a la &amp;derecha &gt;</translation>
+    </message>
+    <message>
+        <source>Move to &amp;top /\</source>
+        <translation>Mover &amp;arriba /\</translation>
+    </message>
+    <message>
+        <source>Move to &amp;bottom \/</source>
+        <translation>Mover a&amp;bajo \/</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Move Board</source>
+        <translation>Mover &amp;el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>Con&amp;tinuar</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Solitaire (&amp;Fully Random Game)</source>
+        <translation>Mah-Jongg Solitario (partida &amp;totalmente aleatoria)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Solitaire (&amp;Random Specific Game)</source>
+        <translation>Mah-Jongg Solitario (partida numerada al &amp;azar)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Solitaire (&amp;Specific Game)</source>
+        <translation>Mah-Jongg Solitario (partida &amp;numerada)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Solitaire (&amp;2-Player Game)</source>
+        <translation>Mah-Jongg Solitario (partida de &amp;2 jugadores)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Rivers (&amp;Easy)</source>
+        <translation>Mah-Jongg Ríos (&amp;fácil)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Rivers (&amp;Hard)</source>
+        <translation>Mah-Jongg Ríos (&amp;difícil)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg &amp;Memory (Easy)</source>
+        <translation>Mah-Jongg &amp;Memoria (fácil)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Memory (H&amp;ard)</source>
+        <translation>Mah-&amp;Jongg Memoria (difícil)</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg &amp;Clicks</source>
+        <translation>Mah-Jongg &amp;Clics</translation>
+    </message>
+    <message>
+        <source>&amp;Invert selection</source>
+        <translation>&amp;Invertir la selección</translation>
+    </message>
+    <message>
+        <source>Show &amp;Moves Left</source>
+        <translation>Mostrar las &amp;jugadas restantes</translation>
+    </message>
+    <message>
+        <source>Play &amp;music</source>
+        <translation>Reproducir la &amp;música</translation>
+    </message>
+    <message>
+        <source>Play sound &amp;effects</source>
+        <translation>Reproducir los efectos &amp;de sonido</translation>
+    </message>
+    <message>
+        <source>Switch to &amp;800x600 / High-Color at startup</source>
+        <translation>Cambiar a &amp;800x600 / color de alta densidad al iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Begin game directly at startup</source>
+        <translation>&amp;Empezar una partida al iniciar</translation>
+    </message>
+    <message>
+        <source>R&amp;un music automatically at startup</source>
+        <translation>&amp;Iniciar la música automáticamente al arrancar</translation>
+    </message>
+    <message>
+        <source>Show Hall of &amp;Fame</source>
+        <translation>Mostrar el salón &amp;de la fama</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <translation>Mostrar la barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>Show Stat&amp;us Bar</source>
+        <translation>M&amp;ostrar la barra de estado</translation>
+    </message>
+    <message>
+        <source>Show Manga &amp;Girls</source>
+        <translation>Mostrar las &amp;chicas manga</translation>
+    </message>
+    <message>
+        <source>&amp;Cool Menu</source>
+        <translation>Menú &amp;elegante</translation>
+    </message>
+    <message>
+        <source>Cool M&amp;ouse</source>
+        <translation>Ra&amp;tón elegante</translation>
+    </message>
+    <message>
+        <source>Cool St&amp;atus</source>
+        <translation>E&amp;stado elegante</translation>
+    </message>
+    <message>
+        <source>Cool Too&amp;lbar</source>
+        <translation>Barra de herramientas e&amp;legante</translation>
+    </message>
+    <message>
+        <source>Animate Tile &amp;Rivers in Mahjongg Rivers</source>
+        <translation>Animar los &amp;ríos de fichas en Mahjongg Ríos</translation>
+    </message>
+    <message>
+        <source>&amp;Show Time Left</source>
+        <translation>&amp;Mostrar el tiempo restante</translation>
+    </message>
+    <message>
+        <source>Cool &amp;Buttons</source>
+        <translation>&amp;Botones elegantes</translation>
+    </message>
+    <message>
+        <source>Enable &amp;time tracking for the Hall of fame</source>
+        <translation>Activar el &amp;cronómetro para el salón de la fama</translation>
+    </message>
+    <message>
+        <source>Enable &amp;3D shadows on tilesets</source>
+        <translation>Activar las sombras &amp;3D de las fichas</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Variation</source>
+        <translation>Variante &amp;vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Winnable Layouts (in at least one way)</source>
+        <translation>Disposiciones &amp;ganables (de al menos una manera)</translation>
+    </message>
+    <message>
+        <source>Winnable &amp;Shuffles (in at least one way)</source>
+        <translation>&amp;Barajados ganables (de al menos una manera)</translation>
+    </message>
+    <message>
+        <source>&amp;Animate Board while building the tiles</source>
+        <translation>&amp;Animar el tablero al colocar las fichas</translation>
+    </message>
+    <message>
+        <source>Animate Falling Tiles in Mahjongg &amp;Clicks</source>
+        <translation>Animar &amp;la caída de fichas en Mahjongg Clics</translation>
+    </message>
+    <message>
+        <source>&amp;Show Current Tile</source>
+        <translation>Mostrar la ficha &amp;actual</translation>
+    </message>
+    <message>
+        <source>&amp;Only Possible Moves</source>
+        <translation>&amp;Solo jugadas posibles</translation>
+    </message>
+    <message>
+        <source>&amp;Random Music</source>
+        <translation>Música &amp;aleatoria</translation>
+    </message>
+    <message>
+        <source>&amp;Tell me when the game can no longer be won</source>
+        <translation>Avisarme &amp;cuando la partida ya no se pueda ganar</translation>
+    </message>
+    <message>
+        <source>&amp;Red Rectangle</source>
+        <translation>Rectángulo &amp;rojo</translation>
+    </message>
+    <message>
+        <source>&amp;Green Rectangle</source>
+        <translation>Rectángulo &amp;verde</translation>
+    </message>
+    <message>
+        <source>&amp;Blue Rectangle</source>
+        <translation>Rectángulo a&amp;zul</translation>
+    </message>
+    <message>
+        <source>&amp;Colored Tile</source>
+        <translation>Ficha &amp;coloreada</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>...
+(Show Details... gives the whole message.)</source>
+        <translation>...
+(«Show Details...» muestra el mensaje completo.)</translation>
+    </message>
+    <message>
+        <source>Please confirm...</source>
+        <translation>Confirme, por favor...</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove all statistics and the records of the numbered games ?</source>
+        <translation>¿De verdad quiere borrar todas las estadísticas y los récords de las partidas numeradas?</translation>
+    </message>
+    <message>
+        <source>A layout file needs a name.</source>
+        <translation>Un archivo de disposición necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t finished building the layout yet !</source>
+        <translation>¡Todavía no ha terminado de construir la disposición!</translation>
+    </message>
+    <message>
+        <source>The layout was saved, but the Layout menu holds at most 99 layouts: it cannot be listed.</source>
+        <translation>La disposición se ha guardado, pero el menú Disposición admite como máximo 99 disposiciones: no puede aparecer en él.</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>No more moves. Do you want to give up ? (If you reply Yes and made a good score, you&apos;ll enter the hall of fame. If you reply No, the game will go back one move)</source>
+        <translation>No quedan jugadas. ¿Quiere rendirse? (Si responde Sí y ha hecho una buena puntuación, entrará en el salón de la fama. Si responde No, la partida retrocederá una jugada)</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the Hall of Fame entries for this layout ?</source>
+        <translation>¿De verdad quiere borrar las entradas del salón de la fama de esta disposición?</translation>
+    </message>
+    <message>
+        <source>Vertical variation</source>
+        <translation>Variante vertical</translation>
+    </message>
+    <message>
+        <source>If you want to change the game mode, you&apos;ll have to restart your game. Do you wish to continue ?</source>
+        <translation>Para cambiar el modo de juego tendrá que reiniciar la partida. ¿Desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>Mahjongg Clicks started.</source>
+        <translation>Partida de Mahjongg Clics iniciada.</translation>
+    </message>
+    <message>
+        <source>Mahjongg Memory started.</source>
+        <translation>Partida de Mahjongg Memoria iniciada.</translation>
+    </message>
+    <message>
+        <source>Mahjongg Rivers started.</source>
+        <translation>Partida de Mahjongg Ríos iniciada.</translation>
+    </message>
+    <message>
+        <source>Game restarted.</source>
+        <translation>Partida reiniciada.</translation>
+    </message>
+    <message>
+        <source>Tiles shuffled. 1 new move found.</source>
+        <translation>Fichas barajadas. 1 jugada nueva encontrada.</translation>
+    </message>
+    <message>
+        <source>No moves found. Try to press Back a few times.</source>
+        <translation>No hay jugadas. Pruebe a pulsar Atrás unas cuantas veces.</translation>
+    </message>
+    <message>
+        <source>New game started.</source>
+        <translation>Nueva partida iniciada.</translation>
+    </message>
+    <message>
+        <source>The game can be won again.</source>
+        <translation>La partida vuelve a poder ganarse.</translation>
+    </message>
+    <message>
+        <source>Cannot tell whether the game can still be won.</source>
+        <translation>No se puede saber si la partida aún puede ganarse.</translation>
+    </message>
+    <message>
+        <source>This deal cannot be won.</source>
+        <translation>Este reparto no se puede ganar.</translation>
+    </message>
+    <message>
+        <source>No longer winnable.</source>
+        <translation>Ya no se puede ganar.</translation>
+    </message>
+    <message>
+        <source>Two-Player Solitaire started.</source>
+        <translation>Solitario de dos jugadores iniciado.</translation>
+    </message>
+    <message>
+        <source>Player 2 WON ! Congratulations !</source>
+        <translation>¡El jugador 2 ha GANADO! ¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Same score for both players !</source>
+        <translation>¡Misma puntuación para los dos jugadores!</translation>
+    </message>
+    <message>
+        <source>Player 1 WON ! Congratulations !</source>
+        <translation>¡El jugador 1 ha GANADO! ¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>Solution stopped.</source>
+        <translation>Solución detenida.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Number of tiles left : %n</source>
+        <translation>
+            <numerusform>Fichas restantes: %n</numerusform>
+            <numerusform>Fichas restantes: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tiles shuffled. %n new moves found.</source>
+        <translation>
+            <numerusform>Fichas barajadas. %n jugada nueva encontrada.</numerusform>
+            <numerusform>Fichas barajadas. %n jugadas nuevas encontradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Specific Board started. Random Seed #%n</source>
+        <translation>
+            <numerusform>Partida numerada iniciada. Semilla aleatoria n.º %n</numerusform>
+            <numerusform>Partida numerada iniciada. Semilla aleatoria n.º %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No longer winnable: Back 1 move to return to a winnable position.</source>
+        <translation>Ya no se puede ganar: retroceda 1 jugada para volver a una posición ganable.</translation>
+    </message>
+    <message numerus="yes">
+        <source>No longer winnable: Back %n moves to return to a winnable position.</source>
+        <translation>
+            <numerusform>Ya no se puede ganar: retroceda %n jugada para volver a una posición ganable.</numerusform>
+            <numerusform>Ya no se puede ganar: retroceda %n jugadas para volver a una posición ganable.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Searching for a solution of game #%n...</source>
+        <translation>
+            <numerusform>Buscando una solución de la partida n.º %n...</numerusform>
+            <numerusform>Buscando una solución de la partida n.º %n...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing a solution of game #%n.</source>
+        <translation>
+            <numerusform>Solución de la partida n.º %n.</numerusform>
+            <numerusform>Solución de la partida n.º %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No solution was found for game #%n.</source>
+        <translation>
+            <numerusform>No se encontró ninguna solución para la partida n.º %n.</numerusform>
+            <numerusform>No se encontró ninguna solución para la partida n.º %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The solution found does not fit game #%n.</source>
+        <translation>
+            <numerusform>La solución encontrada no corresponde a la partida n.º %n.</numerusform>
+            <numerusform>La solución encontrada no corresponde a la partida n.º %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>End of the solution of game #%n.</source>
+        <translation>
+            <numerusform>Fin de la solución de la partida n.º %n.</numerusform>
+            <numerusform>Fin de la solución de la partida n.º %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>      SORRY, NO MORE MOVES !!</source>
+        <translation>      LO SIENTO, ¡NO QUEDAN JUGADAS!</translation>
+    </message>
+    <message>
+        <source>Zimora 6.0 - Mah-Jongg tile games</source>
+        <translation>Zimora 6.0 - juegos de fichas de Mah-Jongg</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>About Zimora </source>
+        <translation>Acerca de Zimora </translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Creado por</translation>
+    </message>
+    <message>
+        <source>Music by</source>
+        <translation>Música de</translation>
+    </message>
+    <message>
+        <source>Girls by</source>
+        <translation>Chicas de</translation>
+    </message>
+    <message>
+        <source>Moral support</source>
+        <translation>Apoyo moral</translation>
+    </message>
+    <message>
+        <source>Inspiration :</source>
+        <translation>Inspiración:</translation>
+    </message>
+    <message>
+        <source>Tiles left</source>
+        <translation>Fichas restantes</translation>
+    </message>
+    <message>
+        <source>Layout Name</source>
+        <translation>Nombre de la disposición</translation>
+    </message>
+    <message>
+        <source>Left click: place    Right click: remove    Ctrl+arrows: move</source>
+        <translation>Clic izquierdo: poner    Clic derecho: quitar    Ctrl+flechas: mover</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>You reached rank #%1, %2 ! Your score : %3</source>
+        <translation>¡Ha alcanzado el puesto n.º %1, %2! Su puntuación: %3</translation>
+    </message>
+    <message>
+        <source>Craks (4 times each)</source>
+        <translation>Caracteres (4 veces cada uno)</translation>
+    </message>
+    <message>
+        <source>Bamboos (4 times each)</source>
+        <translation>Bambúes (4 veces cada uno)</translation>
+    </message>
+    <message>
+        <source>Dots (4 times each)</source>
+        <translation>Círculos (4 veces cada uno)</translation>
+    </message>
+    <message>
+        <source>Flowers (once each)</source>
+        <translation>Flores (una vez cada una)</translation>
+    </message>
+    <message>
+        <source>Seasons (once each)</source>
+        <translation>Estaciones (una vez cada una)</translation>
+    </message>
+    <message>
+        <source>Winds (4 times each)</source>
+        <translation>Vientos (4 veces cada uno)</translation>
+    </message>
+    <message>
+        <source>Dragons (4 times each)</source>
+        <translation>Dragones (4 veces cada uno)</translation>
+    </message>
+    <message>
+        <source>Zimora - Help</source>
+        <translation>Zimora - Ayuda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>What&apos;s New</source>
+        <translation>Novedades</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Fichas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Salón de la fama</translation>
+    </message>
+    <message>
+        <source>Return to Zimora</source>
+        <translation>Volver a Zimora</translation>
+    </message>
+    <message>
+        <source>Player Name</source>
+        <translation>Nombre del jugador</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Su nombre</translation>
+    </message>
+    <message>
+        <source>Random Seed</source>
+        <translation>Semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Choose a specific game number (from 1 to 2,147,483,647)</source>
+        <translation>Elija un número de partida (de 1 a 2.147.483.647)</translation>
+    </message>
+    <message>
+        <source>Activate the game by clicking New -&gt; Mah-Jongg Solitaire (Specific Game)</source>
+        <translation>Inicie la partida con Nuevo -&gt; Mah-Jongg Solitario (partida numerada)</translation>
+    </message>
+    <message>
+        <source>Rk</source>
+        <translation>Pto.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Malus</source>
+        <translation>Penaliz.</translation>
+    </message>
+    <message>
+        <source>Reset High Scores</source>
+        <translation>Borrar los récords</translation>
+    </message>
+    <message>
+        <source>Choose a new layout...</source>
+        <translation>Elija una nueva disposición...</translation>
+    </message>
+    <message>
+        <source>Full Name :</source>
+        <translation>Nombre completo:</translation>
+    </message>
+    <message>
+        <source>Play this layout</source>
+        <translation>Jugar esta disposición</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit this layout</source>
+        <translation>Editar esta disposición</translation>
+    </message>
+    <message>
+        <source>Create new layout</source>
+        <translation>Crear una disposición</translation>
+    </message>
+    <message>
+        <source>This layout cannot be read.</source>
+        <translation>Esta disposición no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Please choose a Tileset bitmap file</source>
+        <translation>Elija una imagen de fichas</translation>
+    </message>
+    <message>
+        <source>Tileset files (*.bmp)</source>
+        <translation>Archivos de fichas (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Please choose a Background bitmap file</source>
+        <translation>Elija una imagen de fondo</translation>
+    </message>
+    <message>
+        <source>Background files (*.bmp *.jpg)</source>
+        <translation>Archivos de fondo (*.bmp *.jpg)</translation>
+    </message>
+    <message>
+        <source>Please choose a name for your layout file</source>
+        <translation>Elija un nombre para su archivo de disposición</translation>
+    </message>
+    <message>
+        <source>LAY Layout files (*.lay)</source>
+        <translation>Archivos de disposición LAY (*.lay)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Reset All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Numbered games finished, newest first:</source>
+        <translation>Partidas numeradas terminadas, las más recientes primero:</translation>
+    </message>
+    <message>
+        <source>Game #</source>
+        <translation>Partida n.º</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Deal</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Winnable</source>
+        <translation>Ganable</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Played with the vertical free rule</source>
+        <translation>Jugada con la regla de libertad vertical</translation>
+    </message>
+    <message>
+        <source>Moves left</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>Show or hide the moves left</source>
+        <translation>Mostrar u ocultar las jugadas restantes</translation>
+    </message>
+    <message>
+        <source>Show or hide the time</source>
+        <translation>Mostrar u ocultar el tiempo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Undo move</source>
+        <translation>Deshacer la jugada</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Show possible moves</source>
+        <translation>Mostrar las jugadas posibles</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Barajar</translation>
+    </message>
+    <message>
+        <source>Shuffle tiles</source>
+        <translation>Barajar las fichas</translation>
+    </message>
+    <message>
+        <source>Pause game</source>
+        <translation>Pausar la partida</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Pause music</source>
+        <translation>Pausar la música</translation>
+    </message>
+    <message>
+        <source>Choose new layout</source>
+        <translation>Elegir una nueva disposición</translation>
+    </message>
+    <message>
+        <source>Help :)</source>
+        <translation>Ayuda :)</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Hall</source>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Best of the best :)</source>
+        <translation>Los mejores de los mejores :)</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Don&apos;t leave me !! :(</source>
+        <translation>¡¡No me dejes!! :(</translation>
+    </message>
+    <message>
+        <source>Welcome to</source>
+        <translation>Bienvenido a</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Easy (84 tiles)</source>
+        <translation>Fácil (84 fichas)</translation>
+    </message>
+    <message>
+        <source>Mahjongg Rivers (Easy)</source>
+        <translation>Mahjongg Ríos (fácil)</translation>
+    </message>
+    <message>
+        <source>Hard (144 tiles)</source>
+        <translation>Difícil (144 fichas)</translation>
+    </message>
+    <message>
+        <source>Mahjongg Rivers (Hard)</source>
+        <translation>Mahjongg Ríos (difícil)</translation>
+    </message>
+    <message>
+        <source>Easy (32 tiles)</source>
+        <translation>Fácil (32 fichas)</translation>
+    </message>
+    <message>
+        <source>Mahjongg Memory (Easy)</source>
+        <translation>Mahjongg Memoria (fácil)</translation>
+    </message>
+    <message>
+        <source>Hard (84 tiles)</source>
+        <translation>Difícil (84 fichas)</translation>
+    </message>
+    <message>
+        <source>Mahjongg Memory (Hard)</source>
+        <translation>Mahjongg Memoria (difícil)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Mahjongg Clicks</source>
+        <translation>Mahjongg Clics</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Tile-Matching Solitaire</source>
+        <translation>Mah-Jongg Solitario de parejas</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Rivers</source>
+        <translation>Mah-Jongg Ríos</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Memory</source>
+        <translation>Mah-Jongg Memoria</translation>
+    </message>
+    <message>
+        <source>Mah-Jongg Clicks</source>
+        <translation>Mah-Jongg Clics</translation>
+    </message>
+</context>
+</TS>
