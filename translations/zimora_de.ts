@@ -614,10 +614,6 @@
         <translation>Name der Aufstellung</translation>
     </message>
     <message>
-        <source>Left click: place    Right click: remove    Ctrl+arrows: move</source>
-        <translation>Linksklick: setzen    Rechtsklick: entfernen    Strg+Pfeile: verschieben</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -984,6 +980,12 @@
     <message>
         <source>Mah-Jongg Clicks</source>
         <translation>Mah-Jongg Klicks</translation>
+    </message>
+    <message>
+        <source>Click or Space: place    Right click or Delete: remove
+Page Up/Down: layer    Ctrl+arrows: move the board</source>
+        <translation>Klick oder Leertaste: setzen    Rechtsklick oder Entf: entfernen
+Bild auf/ab: Ebene    Strg+Pfeile: Brett verschieben</translation>
     </message>
 </context>
 </TS>

@@ -614,10 +614,6 @@
         <translation>Nombre de la disposición</translation>
     </message>
     <message>
-        <source>Left click: place    Right click: remove    Ctrl+arrows: move</source>
-        <translation>Clic izquierdo: poner    Clic derecho: quitar    Ctrl+flechas: mover</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Tiempo</translation>
     </message>
@@ -984,6 +980,12 @@
     <message>
         <source>Mah-Jongg Clicks</source>
         <translation>Mah-Jongg Clics</translation>
+    </message>
+    <message>
+        <source>Click or Space: place    Right click or Delete: remove
+Page Up/Down: layer    Ctrl+arrows: move the board</source>
+        <translation>Clic o Espacio: poner    Clic derecho o Supr: quitar
+Re Pág/Av Pág: capa    Ctrl+flechas: mover el tablero</translation>
     </message>
 </context>
 </TS>

@@ -614,10 +614,6 @@
         <translation>Nom de la disposition</translation>
     </message>
     <message>
-        <source>Left click: place    Right click: remove    Ctrl+arrows: move</source>
-        <translation>Clic gauche : poser    Clic droit : enlever    Ctrl+flèches : déplacer</translation>
-    </message>
-    <message>
         <source>Time</source>
         <translation>Temps</translation>
     </message>
@@ -984,6 +980,12 @@
     <message>
         <source>Mah-Jongg Clicks</source>
         <translation>Mah-Jongg Clics</translation>
+    </message>
+    <message>
+        <source>Click or Space: place    Right click or Delete: remove
+Page Up/Down: layer    Ctrl+arrows: move the board</source>
+        <translation>Clic ou Espace : poser    Clic droit ou Suppr : enlever
+Page préc./suiv. : étage    Ctrl+flèches : déplacer le plateau</translation>
     </message>
 </context>
 </TS>
