@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Aufstellung</translation>
+        <translation>Brett</translation>
     </message>
     <message>
         <source>Deal</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>Back</source>
-        <translation>Zurück</translation>
+        <translation>Rück</translation>
     </message>
     <message>
         <source>Undo move</source>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Hall</source>
-        <translation>Besten</translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Best of the best :)</source>
@@ -907,7 +907,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Don&apos;t leave me !! :(</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Disposición</translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Deal</source>

@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>Layout</source>
-        <translation>Disposition</translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Deal</source>
