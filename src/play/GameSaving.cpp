@@ -8,6 +8,7 @@
 #include "play/Game.h"
 
 #include "board/Tiles.h"
+#include "platform/TranslatableText.h"
 #include "play/SavedGame.h"
 
 #include <algorithm>
@@ -28,8 +29,9 @@ constexpr int kLayoutCells = kColumns * kRows * kLayers;
 constexpr int kTableTiles = kTileCount;
 
 constexpr std::string_view kResumedMessage =
-    "Your game is back as you left it: press F12 (Continue) to play on.";
-constexpr std::string_view kEditorResumedMessage = "Your layout is back as you left it.";
+    ZIMORA_TEXT("Status", "Your game is back as you left it: press F12 (Continue) to play on.");
+constexpr std::string_view kEditorResumedMessage =
+    ZIMORA_TEXT("Status", "Your layout is back as you left it.");
 
 bool InPlayingRange(const Position& p) {
     return Board::InPlayingRange(p.x, p.y, p.z);
