@@ -53,7 +53,8 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
     setObjectName("MainWindow");
     setWindowTitle("Zimora 6.0 ");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFont(PixelFont("Times New Roman", 15));
 
     view_.LoadSounds();
@@ -169,7 +170,7 @@ void MainWindow::BuildCentre() {
 
     connect(centre_->Welcome(), &WelcomePanel::CommandTriggered, this,
             [this](const MenuEntry* entry) { Run(entry->command, entry); });
-    geometry_.SetPictures(board, centre_->SidePanel(), centre_->Welcome());
+    geometry_.SetStage(centre_->Stage());
     view_.SetWidgets(
         {board, centre_->SidePanel(), centre_->StatusBar(), centre_->Welcome(), centre_->Tools()});
 
@@ -414,6 +415,9 @@ PictureChooser::Hooks MainWindow::PictureHooks() {
 // Activation and shutdown
 
 bool MainWindow::event(QEvent* event) {
+    // The window manager may maximise the window or end its full screen by itself.
+    if (event->type() == QEvent::WindowStateChange && initialised_)
+        SyncMenuChecks();
     if (initialised_ && shown_ && !closing_) {
         if (event->type() == QEvent::WindowActivate) {
             game_.WindowActivated();

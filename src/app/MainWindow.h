@@ -41,8 +41,9 @@ class WaveEffects;
 class WelcomePanel;
 
 // The main window: the menu bar, the toolbar, the board image with the side panel on its
-// right, the status line, and the welcome panel over the board while no game runs. Fixed in
-// size: the board is 704 x 468 and each visible bar adds its own height (or width).
+// right, the status line, and the welcome panel over the board while no game runs. The board
+// is 704 x 468 picture pixels at 100 %; the window resizes freely and the pictures scale with
+// it, while each visible bar keeps its own height.
 //
 // It owns the game and everything the game draws and plays with: menu, toolbar and mouse
 // events become calls on the game, and the game's requests go to the window's QtGameView. A

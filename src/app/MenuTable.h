@@ -28,6 +28,7 @@ enum class Command : std::uint8_t {
     Background,   // the background number of the settings file in the entry's value
     Tileset,      // the tileset number of the settings file in the entry's value
     Zoom,         // the size of the pictures in the entry's value (kZoomChoices)
+    FullScreen,   // its keys are the desktop's own, less those another item takes
     SelectLayout,
     CreateLayout,
     EditLayout,
@@ -138,6 +139,8 @@ inline constexpr MenuEntry kView[] = {
     Item("Zoom150", ZIMORA_TEXT("Menu", "Zoom 1&50 %"), "", C::Zoom, kZoomChoices[1]),
     Item("Zoom200", ZIMORA_TEXT("Menu", "Zoom &200 %"), "", C::Zoom, kZoomChoices[2]),
     Item("ZoomFit", ZIMORA_TEXT("Menu", "Fit to sc&reen"), "", C::Zoom, kZoomChoices[3]),
+    Separator(),
+    Item("FullScreen1", ZIMORA_TEXT("Menu", "Full Scr&een"), "", C::FullScreen),
 };
 
 inline constexpr MenuEntry kHighlight[] = {

@@ -1,5 +1,6 @@
 #include "app/WindowCentre.h"
 
+#include "app/BoardStage.h"
 #include "app/BoardWidget.h"
 #include "app/EditorPanel.h"
 #include "app/StatusLineWidget.h"
@@ -9,7 +10,6 @@
 #include "editor/LayoutEditor.h"
 #include "play/Options.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zimora {
@@ -29,24 +29,19 @@ WindowCentre::WindowCentre(const QImage& board, const QImage& sidePanel, LayoutE
     tools_ = new ToolBar(this);
     column->addWidget(tools_);
 
-    auto* row = new QHBoxLayout;
-    row->setSpacing(0);
     board_ = new BoardWidget(QSize(Geometry::kBoardWidth, Geometry::kBoardHeight), this);
     board_->setObjectName("Game");
     board_->SetImage(&board);
     sidePanel_ = new BoardWidget(QSize(Geometry::kSidePanelWidth, Geometry::kBoardHeight), this);
     sidePanel_->setObjectName("SidePanel");
     sidePanel_->SetImage(&sidePanel);
-    row->addWidget(board_);
-    row->addWidget(sidePanel_);
-    row->addStretch();
-    column->addLayout(row);
+    welcome_ = new WelcomePanel(board_);
+    welcome_->hide();
+    stage_ = new BoardStage(board_, sidePanel_, welcome_, this);
+    column->addWidget(stage_, 1);
 
     statusBar_ = new StatusLineWidget(this);
     column->addWidget(statusBar_);
-
-    welcome_ = new WelcomePanel(board_);
-    welcome_->hide();
 }
 
 // Most players never open the editor, and its panel takes longer to build than the rest of

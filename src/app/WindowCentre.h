@@ -6,6 +6,7 @@ class QImage;
 
 namespace zimora {
 
+class BoardStage;
 class BoardWidget;
 class EditorPanel;
 struct GameOptions;
@@ -15,8 +16,8 @@ class ToolBar;
 class WelcomePanel;
 
 // The window's central widget, on black: the toolbar, or the editor's panel in its place while
-// the editor is open; the board image with the side panel image on its right; the status line;
-// and the welcome panel over the board.
+// the editor is open; the stage, where the board image with the side panel image on its right
+// takes all the room the bars leave; the status line; and the welcome panel over the board.
 class WindowCentre : public QWidget {
     Q_OBJECT
   public:
@@ -27,6 +28,7 @@ class WindowCentre : public QWidget {
     ToolBar* Tools() const { return tools_; }
     BoardWidget* Board() const { return board_; }
     BoardWidget* SidePanel() const { return sidePanel_; }
+    BoardStage* Stage() const { return stage_; }
     StatusLineWidget* StatusBar() const { return statusBar_; }
     WelcomePanel* Welcome() const { return welcome_; }
     // The editor's panel, built at its first use.
@@ -41,6 +43,7 @@ class WindowCentre : public QWidget {
     ToolBar* tools_ = nullptr;
     BoardWidget* board_ = nullptr;
     BoardWidget* sidePanel_ = nullptr;
+    BoardStage* stage_ = nullptr;
     StatusLineWidget* statusBar_ = nullptr;
     WelcomePanel* welcome_ = nullptr;
     EditorPanel* editorPanel_ = nullptr;

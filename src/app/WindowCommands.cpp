@@ -50,6 +50,7 @@ constexpr CommandRow kCommands[] = {
     {Command::Tileset, [](const Parts& p, Entry e) { p.tilesets.Choose(e->value); }},
     {Command::Zoom,
      [](const Parts& p, Entry e) { p.geometry.ChooseZoom(e->value, p.game.State().Options); }},
+    {Command::FullScreen, [](const Parts& p, Entry) { p.geometry.ToggleFullScreen(); }},
     {Command::SelectLayout, [](const Parts& p, Entry) { p.layouts.Choose(); }},
     {Command::CreateLayout, [](const Parts& p, Entry) { p.layouts.Create(); }},
     {Command::EditLayout, [](const Parts& p, Entry) { p.layouts.Edit(); }},

@@ -83,6 +83,26 @@ TitledMenu* BuildEditorMenu(QMenuBar* bar, const char* name, const char* caption
         });
 }
 
+// The desktop's full-screen keys, less any that an item of the menus takes (F11 is About). A
+// desktop that names none gets the one KDE names, which no item takes.
+QList<QKeySequence> FullScreenKeys() {
+    const auto taken = [](const QKeySequence& key) {
+        for (const MenuDefinition& menu : kMainMenu)
+            for (const MenuEntry& entry : menu.entries)
+                if (entry.item != nullptr && (key == QKeySequence(entry.shortcut) ||
+                                              key == QKeySequence(entry.otherShortcut)))
+                    return true;
+        return false;
+    };
+    QList<QKeySequence> keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (!taken(key))
+            keys.append(key);
+    if (keys.isEmpty())
+        keys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    return keys;
+}
+
 } // namespace
 
 void WindowMenus::Build(QMenuBar* bar, LayoutEditor& editor, Runner run) {
@@ -104,7 +124,10 @@ void WindowMenus::Build(QMenuBar* bar, LayoutEditor& editor, Runner run) {
             action->setShortcut(QKeySequence(entry.shortcut));
         if (entry.otherShortcut[0] != '\0')
             action->setShortcuts({QKeySequence(entry.shortcut), QKeySequence(entry.otherShortcut)});
-        if (entry.command == Command::ToggleOption || entry.command == Command::RandomSeed)
+        if (entry.command == Command::FullScreen)
+            action->setShortcuts(FullScreenKeys());
+        if (entry.command == Command::ToggleOption || entry.command == Command::RandomSeed ||
+            entry.command == Command::FullScreen)
             action->setCheckable(true);
         for (const auto& [command, group] : groups)
             if (entry.command == command) {
@@ -183,6 +206,9 @@ void WindowMenus::SyncChecks(const GameState& state, int background, int tileset
                 break;
             case Command::Zoom:
                 action->setChecked(entry.value == zoom);
+                break;
+            case Command::FullScreen:
+                action->setChecked(bar_->window()->isFullScreen());
                 break;
             default:
                 break;

@@ -23,6 +23,13 @@ inline constexpr std::int32_t kZoomNormal = 100;
 inline constexpr std::int32_t kZoomFitScreen = 0;
 inline constexpr std::array<std::int32_t, 4> kZoomChoices{100, 150, 200, kZoomFitScreen};
 
+// How the main window was shown at the close, the value of the option WindowState.
+enum WindowShowState : std::int32_t {
+    WindowNormal = 0,
+    WindowMaximised = 1,
+    WindowFullScreen = 2,
+};
+
 // Every choice the player keeps between runs: the menu check marks as plain booleans and the
 // few numbers and texts of the settings file. The window binds each menu item to its field
 // through kOptionTable; the settings file reads and writes the same record through the same
@@ -74,6 +81,11 @@ struct GameOptions {
     bool WatchWinnable = true;       // tell in the status line when the game can no longer be won
     // The .sf2 or .sf3 file the music plays with; empty for the system's General MIDI font.
     std::string SoundFont;
+    // The inner size of the window shown normally at the close; 0 when none is known, and the
+    // Zoom choice sizes the window.
+    std::int32_t WindowWidth = 0;
+    std::int32_t WindowHeight = 0;
+    std::int32_t WindowState = WindowNormal;
 
     friend bool operator==(const GameOptions&, const GameOptions&) = default;
 };
@@ -112,10 +124,10 @@ constexpr OptionKey Text(const char* key, std::string GameOptions::*field) {
 // The keys of Zimora.ini in the order in which they are read and written. The defaults are
 // those of a default-constructed GameOptions. Keys added after the first 42 come last, so that
 // older files read as before.
-inline constexpr std::array<OptionKey, 45> kOptionTable = [] {
+inline constexpr std::array<OptionKey, 48> kOptionTable = [] {
     using namespace option_table;
     using O = GameOptions;
-    return std::array<OptionKey, 45>{{
+    return std::array<OptionKey, 48>{{
         Number("Highlight", &O::Highlight),
         Flag("Invert", &O::Invert, "Invert", ZIMORA_TEXT("Menu", "&Invert selection")),
         Flag("ShowMoves", &O::ShowMovesLeft, "ShowMovesLeft",
@@ -181,6 +193,9 @@ inline constexpr std::array<OptionKey, 45> kOptionTable = [] {
         Flag("WatchWinnable", &O::WatchWinnable, "WatchWinnable",
              ZIMORA_TEXT("Menu", "&Tell me when the game can no longer be won")),
         Text("SoundFont", &O::SoundFont),
+        Number("WindowWidth", &O::WindowWidth),
+        Number("WindowHeight", &O::WindowHeight),
+        Number("WindowState", &O::WindowState),
     }};
 }();
 

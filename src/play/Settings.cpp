@@ -30,6 +30,8 @@ GameOptions ReadSettings(const ProfileFile& file, int screenWidth) {
         options.Highlight = GameOptions{}.Highlight;
     if (std::find(kZoomChoices.begin(), kZoomChoices.end(), options.Zoom) == kZoomChoices.end())
         options.Zoom = kZoomNormal;
+    if (options.WindowState < WindowNormal || options.WindowState > WindowFullScreen)
+        options.WindowState = WindowNormal;
     // The name is text for the player, written as UTF-8; an older version wrote it in
     // Windows-1252. The other texts are file names, which are bytes and stay as they are.
     options.PlayerName = AsUtf8(options.PlayerName);

@@ -277,6 +277,34 @@ TEST_F(GameWindowTest, APlaceOffEveryScreenOpensTheWindowCentred) {
         << installation_.Read("Zimora.ini").toStdString();
 }
 
+// The window opens as large as, and in the state, it was closed; a size beyond the screen, as a
+// hostile or foreign file may hold, is cut to it; full screen and back returns to the state
+// before it.
+TEST_F(GameWindowTest, SizeAndStateAreKeptBetweenRuns) {
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    Start(kQuiet + "WindowWidth=700\r\nWindowHeight=500\r\nWindowState=1\r\n");
+    EXPECT_TRUE(window_->isMaximized());
+    EXPECT_EQ(window_->normalGeometry().size(), QSize(700, 500));
+    EXPECT_TRUE(window_->Action("FullScreen1")->isEnabled());
+    window_->Action("FullScreen1")->trigger();
+    EXPECT_TRUE(window_->isFullScreen());
+    EXPECT_TRUE(window_->Action("FullScreen1")->isChecked());
+    window_->Action("FullScreen1")->trigger();
+    EXPECT_TRUE(window_->isMaximized());
+    EXPECT_FALSE(window_->Action("FullScreen1")->isChecked());
+    window_->close();
+    EXPECT_TRUE(QString(installation_.Read("Zimora.ini"))
+                    .contains("\r\nWindowWidth=700\r\nWindowHeight=500\r\nWindowState=1\r\n"));
+
+    Start(kQuiet + "WindowWidth=90000\r\nWindowHeight=2\r\nWindowState=7\r\n");
+    EXPECT_FALSE(window_->isMaximized() || window_->isFullScreen());
+    EXPECT_EQ(window_->size(), QSize(room.width(), window_->minimumHeight()));
+    // The desktop's own key, never About's F11.
+    const QList<QKeySequence> keys = window_->Action("FullScreen1")->shortcuts();
+    EXPECT_FALSE(keys.isEmpty());
+    EXPECT_FALSE(keys.contains(QKeySequence(Qt::Key_F11)));
+}
+
 TEST_F(GameWindowTest, CloseWritesEveryKeyInOrderAndTheScores) {
     Start({});
     window_->move(12, 34);
@@ -334,7 +362,10 @@ TEST_F(GameWindowTest, CloseWritesEveryKeyInOrderAndTheScores) {
                                   "PreviousRes",
                                   "Zoom",
                                   "WatchWinnable",
-                                  "SoundFont"};
+                                  "SoundFont",
+                                  "WindowWidth",
+                                  "WindowHeight",
+                                  "WindowState"};
     EXPECT_EQ(keys, expected);
     const QString written = installation_.Read("Zimora.ini");
     EXPECT_TRUE(written.contains("XPos=12\r\nYPos=34\r\n"));
@@ -693,25 +724,52 @@ TEST_F(GameWindowTest, SidePanelFollowsItsOptions) {
     EXPECT_TRUE(window_->SidePanelImage()->isVisible());
 }
 
-// At 200 % the board and the side panel are composed from the art drawn at 2x, and a click
-// still finds the tile under the mouse.
-TEST_F(GameWindowTest, At200PercentTheBoardIsDrawnAt2xAndClicksFindTheirTile) {
+// At every size of the window the board and the side panel are composed from the art drawn for
+// their scale and fill the window as far as their proportions let them, and a click finds the
+// tile under the mouse.
+TEST_F(GameWindowTest, AtEveryWindowSizeTheBoardFillsItAndClicksFindTheirTile) {
     Start();
     window_->Action("RandomSolitaireGame1")->trigger();
-    window_->Action("Zoom200")->trigger();
-    TickUntil([&] { return window_->GameBoard()->Image()->devicePixelRatio() == 2.0; });
-    EXPECT_EQ(window_->GameBoard()->Image()->size(), QSize(1408, 936));
-    EXPECT_EQ(window_->SidePanelImage()->Image()->size(), QSize(184, 944));
-
+    const QSize normal = window_->size();
     const GameState& state = State();
     int tile = 1;
     while (!IsTileFree(state.board.board, state.board.tiles, tile, FreeRule::Standard))
         ++tile;
     const Position p = state.board.tiles[tile];
-    const QPoint face(CoordX(p.x - 1, p.z - 1, state.OriginX) + 20,
-                      CoordY(p.y - 1, p.z - 1, state.OriginY) + 25);
-    QTest::mouseClick(window_->GameBoard(), Qt::LeftButton, {}, face * 2);
-    EXPECT_EQ(state.FirstSelected, tile);
+    const QPointF face(CoordX(p.x - 1, p.z - 1, state.OriginX) + 20,
+                       CoordY(p.y - 1, p.z - 1, state.OriginY) + 25);
+
+    struct Case {
+        QSize larger;
+        double zoom; // the width decides: the window grows more in height than the pictures
+        qreal artScale;
+    };
+    for (const Case& c : {Case{{704 + 92, 468}, 2.0, 2.0}, Case{{500, 350}, 1296.0 / 796, 2.0},
+                          Case{{-398, -234}, 0.5, 1.0}, Case{{3, 2}, 1.0, 1.0}}) {
+        window_->resize(normal + c.larger);
+        TickUntil([&] { return window_->GameBoard()->Image()->devicePixelRatio() == c.artScale; });
+        const BoardWidget* board = window_->GameBoard();
+        EXPECT_DOUBLE_EQ(board->Zoom(), c.zoom) << c.larger.width();
+        EXPECT_EQ(board->width(), std::lround(704 * c.zoom)) << c.larger.width();
+        // The pictures are centred, the window's black around them.
+        const QRect stage = board->parentWidget()->rect();
+        const QRect pictures = board->geometry().united(window_->SidePanelImage()->geometry());
+        EXPECT_LE(std::abs(pictures.center().x() - stage.center().x()), 1) << c.larger.width();
+        EXPECT_LE(std::abs(pictures.center().y() - stage.center().y()), 1) << c.larger.width();
+        // They fill it across or down, but for the few pixels that keep a whole zoom sharp.
+        EXPECT_TRUE(pictures.width() * 1.02 >= stage.width() ||
+                    pictures.height() * 1.02 >= stage.height())
+            << c.larger.width();
+
+        QTest::mouseClick(window_->GameBoard(), Qt::LeftButton, {}, (face * c.zoom).toPoint());
+        EXPECT_EQ(state.FirstSelected, tile) << c.larger.width();
+        QTest::mouseClick(window_->GameBoard(), Qt::RightButton, {}, (face * c.zoom).toPoint());
+        EXPECT_EQ(state.FirstSelected, 0) << c.larger.width();
+    }
+    window_->resize(normal + QSize(704 + 92, 468));
+    TickUntil([&] { return window_->GameBoard()->Image()->devicePixelRatio() == 2.0; });
+    EXPECT_EQ(window_->GameBoard()->Image()->size(), QSize(1408, 936));
+    EXPECT_EQ(window_->SidePanelImage()->Image()->size(), QSize(184, 944));
 }
 
 TEST_F(GameWindowTest, TilesetAndBackgroundMenusChangeThePictures) {

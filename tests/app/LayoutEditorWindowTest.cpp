@@ -204,7 +204,8 @@ TEST_F(LayoutEditorWindowTest, TheEditorTakesTheMenuAndToolbarPlacesAndLeaves) {
     // where the toolbar was: above the board.
     QApplication::sendPostedEvents();
     EXPECT_EQ(window_->EditorBar()->y(), 0);
-    EXPECT_EQ(window_->GameBoard()->y(), window_->EditorBar()->height());
+    EXPECT_EQ(window_->GameBoard()->mapTo(window_->centralWidget(), QPoint()).y(),
+              window_->EditorBar()->height());
 
     const QPoint spot(State().OriginX + 20 * 10 + 6 - 52 + 16,
                       State().OriginY + 25 * 5 - 6 - 59 + 16);

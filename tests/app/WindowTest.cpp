@@ -244,13 +244,14 @@ TEST_F(WindowTest, ChecksShowTheDefaultOptions) {
         EXPECT_FALSE(Checked(off)) << off;
 }
 
-TEST_F(WindowTest, FixedFrameSizedByItsVisibleBars) {
+TEST_F(WindowTest, OpensAtItsZoomSizedByItsVisibleBars) {
     EXPECT_EQ(window_->windowTitle(), "Zimora 6.0 ");
-    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
     EXPECT_EQ(window_->GameBoard()->size(), QSize(704, 468));
     EXPECT_EQ(window_->width(), 704 + 92);
     const int menuHeight = window_->menuBar()->height();
     EXPECT_EQ(window_->height(), menuHeight + 33 + 468 + 25);
+    EXPECT_EQ(window_->minimumSize(), QSize(398, menuHeight + 33 + 234 + 25)) << "half size";
+    EXPECT_GT(window_->maximumWidth(), 4000);
 
     struct Toggle {
         const char* item;
@@ -273,9 +274,8 @@ TEST_F(WindowTest, ZoomScalesThePicturesMapsTheMouseBackAndIsSaved) {
     const QSize before = window_->size();
     const QPoint welcomeCentre = window_->Welcome()->geometry().center();
 
-    window_->Action("Zoom200")->trigger();
-    EXPECT_TRUE(Checked("Zoom200"));
-    EXPECT_FALSE(Checked("Zoom100"));
+    // The test screen is too small for 200 %; a window made that large by hand shows it.
+    window_->resize(before + QSize(704 + 92, 468));
     EXPECT_EQ(window_->GameBoard()->size(), QSize(1408, 936));
     EXPECT_EQ(window_->SidePanelImage()->size(), QSize(184, 936));
     EXPECT_EQ(window_->size(), before + QSize(704 + 92, 468)) << "the bars keep their size";
@@ -298,15 +298,21 @@ TEST_F(WindowTest, ZoomScalesThePicturesMapsTheMouseBackAndIsSaved) {
     EXPECT_EQ(seen, (std::vector<QPoint>{{100, 50}, {703, 467}, {0, 0}}));
 
     window_->Action("Zoom100")->trigger();
+    EXPECT_TRUE(Checked("Zoom100"));
     EXPECT_EQ(window_->size(), before);
     EXPECT_EQ(window_->Welcome()->geometry().center(), welcomeCentre);
     EXPECT_EQ(QFontInfo(exit->font()).pixelSize(), 12);
     EXPECT_EQ(exit->iconSize(), QSize(16, 16));
     EXPECT_EQ(exit->icon().pixmap(QSize(16, 16)).toImage(), BuiltinPixmap("button_exit").toImage());
 
-    window_->Action("ZoomFit")->trigger();
-    EXPECT_GE(window_->GameBoard()->width(), 704 / 2);
-    window_->Action("Zoom150")->trigger();
+    // No zoom choice makes the window larger than the screen's room, yet each is kept.
+    const QRect room = window_->screen()->availableGeometry();
+    for (const char* zoom : {"ZoomFit", "Zoom200", "Zoom150"}) {
+        window_->Action(zoom)->trigger();
+        EXPECT_TRUE(Checked(zoom)) << zoom;
+        EXPECT_TRUE(room.contains(window_->frameGeometry())) << zoom;
+        EXPECT_GE(window_->GameBoard()->width(), 704) << zoom;
+    }
     window_->close();
     EXPECT_TRUE(QString(installation_.Read("Zimora.ini")).contains("\r\nZoom=150\r\n"));
 }

@@ -29,7 +29,9 @@ TEST(Settings, AnEmptyFileGivesTheDefaultsAndTheWriterAllKeysInOrder) {
     EXPECT_NE(text.find("\r\nRandomSeed=0\r\nXPos=0\r\nYPos=0\r\nWPos=0\r\nHPos=0\r\n"
                         "PreviousRes=1024\r\nZoom=100\r\nWatchWinnable=1\r\n"),
               std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 46);
+    EXPECT_NE(text.find("\r\nSoundFont=\r\nWindowWidth=0\r\nWindowHeight=0\r\nWindowState=0\r\n"),
+              std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 49);
 }
 
 TEST(Settings, ValuesFollowTheRulesAndUnknownKeysStay) {
