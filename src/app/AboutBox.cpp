@@ -3,6 +3,7 @@
 #include "app/AppResources.h"
 #include "app/BuildSettings.h"
 #include "app/Translations.h"
+#include "audio/FluidSynthLibrary.h"
 #include "platform/TranslatableText.h"
 
 #include <QDesktopServices>
@@ -13,9 +14,36 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <jconfig.h>
+
+#define ZIMORA_STRINGIFY(x) #x
+#define ZIMORA_STRING(x) ZIMORA_STRINGIFY(x)
+
 namespace zimora {
 
 namespace {
+
+// The panel's texts lie on its picture, which is art and the same in every palette: they keep
+// dark colours of their own. Without the picture the panel is of its light orange.
+const QColor kParchment(255, 204, 128);
+const QColor kPanelText(0, 0, 0);
+
+// The licence, and the versions of the toolkit and of the libraries the game draws and plays
+// with. FluidSynth is opened here if the music has not opened it yet.
+QString VersionsText() {
+    const QString licence =
+        build::kLicense[0] != '\0'
+            ? QStringLiteral("Licence: %1").arg(QString::fromUtf8(build::kLicense))
+            : QStringLiteral("Licence: not chosen yet");
+    std::string error;
+    const FluidSynthLibrary* fluid = OpenFluidSynthLibrary(error);
+    const QString fluidVersion = fluid != nullptr ? QString::fromUtf8(fluid->fluid_version_str())
+                                                  : QStringLiteral("not found");
+    return licence + '\n' +
+           QStringLiteral("Qt %1, FluidSynth %2, libjpeg-turbo %3")
+               .arg(QString::fromLatin1(qVersion()), fluidVersion,
+                    QStringLiteral(ZIMORA_STRING(LIBJPEG_TURBO_VERSION)));
+}
 
 // The panel `AboutPanel` with the picture stretched over it and the title drawn twice, a grey
 // copy behind a red one, for a raised look.
@@ -26,6 +54,9 @@ class AboutPanel : public QFrame {
         setObjectName("AboutPanel");
         setFrameStyle(QFrame::Panel | QFrame::Raised);
         setLineWidth(2);
+        QPalette dark = palette();
+        dark.setColor(QPalette::WindowText, kPanelText);
+        setPalette(dark);
     }
 
   protected:
@@ -35,7 +66,7 @@ class AboutPanel : public QFrame {
             if (background_ != nullptr && !background_->isNull())
                 painter.drawImage(contentsRect(), *background_);
             else
-                painter.fillRect(contentsRect(), palette().window());
+                painter.fillRect(contentsRect(), kParchment);
             painter.setFont(PixelFont("Courier New", 32, true, true));
             const int ascent = painter.fontMetrics().ascent();
             painter.setPen(QColor(128, 128, 128));
@@ -124,10 +155,16 @@ AboutBox::AboutBox(const QImage* background, QWidget* parent)
     }
     grid->setRowStretch(row, 1);
 
+    auto* versions = new QLabel(VersionsText(), this);
+    versions->setObjectName("AboutVersions");
+    versions->setTextFormat(Qt::PlainText);
+    versions->setAlignment(Qt::AlignCenter);
+    versions->setGeometry(16, 413, 393, 34);
+
     ok_ = new QPushButton(BuiltinIcon("button_return"), "OK", this);
     ok_->setObjectName("AboutOkButton");
     ok_->setFont(PixelFont("Arial", 13, true));
-    ok_->setGeometry(176, 419, 75, 25);
+    ok_->setGeometry(176, 453, 75, 25);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 

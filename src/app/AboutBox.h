@@ -30,7 +30,7 @@ class UrlLabel : public QLabel {
 class AboutBox : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int kWidth = 428, kHeight = 452;
+    static constexpr int kWidth = 428, kHeight = 486;
 
     // `background` is orange.jpg, or null when that file is missing.
     AboutBox(const QImage* background, QWidget* parent = nullptr);

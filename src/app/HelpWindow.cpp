@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include "app/AppResources.h"
+#include "app/ChromeColours.h"
 #include "app/RtfReader.h"
 #include "app/Translations.h"
 #include "platform/Files.h"
@@ -21,7 +22,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,6 +96,29 @@ constexpr FaceRow kFaceRows[] = {
     {41, 42, 440, 114, "", {}},
     {36, 38, 440, 194, ZIMORA_TEXT("Window", "Dragons (4 times each)"), {440, 172}},
 };
+
+// The texts colour their headings and notes (navy, maroon, green) for a light page; on the ground
+// the desktop gives, each colour is moved just as far as it must be to stay readable.
+void KeepColoursReadable(QTextDocument& document, const QColor& ground) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QColor colour = format.foreground().color();
+            const QColor readable = Readable(colour, ground);
+            if (readable == colour)
+                continue;
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            QTextCharFormat change;
+            change.setForeground(readable);
+            cursor.mergeCharFormat(change);
+        }
+    }
+}
 
 } // namespace
 
@@ -210,9 +237,10 @@ QWidget* HelpWindow::MakeTextPage(const char* name, QTextBrowser*& box) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->document()->setDefaultFont(PixelFont("Arial", 13));
     box->document()->setDocumentMargin(10);
+    // The texts read as on paper: the desktop's tool-tip ground and text, a pair made to be read.
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     box->setPalette(palette);
     layout->addWidget(box);
     return page;
@@ -382,6 +410,7 @@ void HelpWindow::ShowTexts(const Texts& texts) {
     for (auto [text, box] :
          {std::pair{&texts.help, richEdit_}, std::pair{&texts.changes, richEdit2_}}) {
         ReadRtf(QByteArrayView(text->data(), qsizetype(text->size())), *box->document());
+        KeepColoursReadable(*box->document(), box->palette().color(QPalette::Base));
         // The reader wrote through a cursor of its own; the box shows the text from its start.
         box->moveCursor(QTextCursor::Start);
     }

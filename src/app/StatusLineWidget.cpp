@@ -1,5 +1,7 @@
 #include "app/StatusLineWidget.h"
 
+#include "app/ChromeColours.h"
+
 #include "app/AppResources.h"
 #include "app/Translations.h"
 
@@ -21,9 +23,11 @@ StatusField* ValueField(const char* name, const CaptionPanel* caption, int width
     field->setFont(PixelFont("Times New Roman", 15, true));
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAutoFillBackground(true);
+    // The values stand on the desktop's ground for text, in navy as far as it lets them.
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Window, QColor(250, 248, 240));
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    const QColor ground = QApplication::palette().color(QPalette::Base);
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, Readable(QColor(0, 0, 128), ground));
     field->setPalette(palette);
     if (width > 0)
         field->setFixedWidth(width);

@@ -1,7 +1,10 @@
 #include "app/ToolBar.h"
 
 #include "app/AppResources.h"
+#include "app/ChromeColours.h"
 #include "app/Translations.h"
+
+#include <QApplication>
 
 #include <QPainter>
 #include <QToolButton>
@@ -33,7 +36,8 @@ ToolBar::ToolBar(QWidget* parent)
         if (item.hint[0] != '\0')
             button->setToolTip(Tr("Window", item.hint));
         QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText, QColor::fromRgb(item.captionColour));
+        palette.setColor(QPalette::ButtonText,
+                         Readable(QColor::fromRgb(item.captionColour), TextGround()));
         button->setPalette(palette);
         button->setAutoRaise(true);
         const Command command = item.command;
@@ -91,21 +95,43 @@ void ToolBar::resizeEvent(QResizeEvent* event) {
     PlaceButtons();
 }
 
+// The captions stand on the lavender picture or on the button face; on a dark desktop the picture
+// is veiled by the desktop's button colour, so that the bar is as dark as the rest of the chrome.
+bool ToolBar::DarkDesktop() {
+    return QApplication::palette().color(QPalette::Button).lightnessF() < 0.5;
+}
+
+QColor ToolBar::TextGround() const {
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    if (background_.isNull() || DarkDesktop())
+        return face;
+    // The picture's average colour, the ground its captions are read on.
+    return background_.toImage()
+        .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .pixelColor(0, 0);
+}
+
 void ToolBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (cool_ && !background_.isNull())
+    if (cool_ && !background_.isNull()) {
         painter.drawTiledPixmap(rect(), background_);
-    else
+        if (DarkDesktop()) {
+            QColor veil = palette().color(QPalette::Button);
+            veil.setAlphaF(0.85f);
+            painter.fillRect(rect(), veil);
+        }
+    } else {
         painter.fillRect(rect(), palette().button());
+    }
     // Etched separators halfway between neighbouring buttons.
     for (std::size_t i = 1; i < buttons_.size(); ++i) {
         const int x = (buttons_[i - 1]->geometry().right() + buttons_[i]->geometry().left()) / 2;
-        painter.setPen(QColor(128, 128, 160));
+        painter.setPen(palette().color(QPalette::Dark));
         painter.drawLine(x, 5, x, kHeight - 6);
-        painter.setPen(QColor(255, 255, 255));
+        painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(x + 1, 5, x + 1, kHeight - 6);
     }
-    painter.setPen(QColor(160, 160, 184));
+    painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(0, kHeight - 1, width(), kHeight - 1);
 }
 

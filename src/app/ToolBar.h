@@ -68,6 +68,8 @@ class ToolBar : public QWidget {
     void SetCoolBackground(bool cool);
     // The pause button reads "Play" with the play picture while a game is paused.
     void SetPaused(bool paused);
+    // The ground the captions are read on: the average of the picture, or the button face.
+    QColor TextGround() const;
 
   signals:
     void CommandTriggered(zimora::Command command);
@@ -78,6 +80,7 @@ class ToolBar : public QWidget {
 
   private:
     void PlaceButtons();
+    static bool DarkDesktop();
 
     std::array<QToolButton*, kToolButtons.size()> buttons_{};
     QPixmap background_;

@@ -1,7 +1,10 @@
 #include "app/WelcomePanel.h"
 
 #include "app/AppResources.h"
+#include "app/ChromeColours.h"
 #include "app/Translations.h"
+
+#include <QApplication>
 
 #include <QFontInfo>
 #include <QGroupBox>
@@ -44,7 +47,29 @@ void RememberBuiltSizes(QWidget& panel) {
     }
 }
 
+// The panel's ground runs from a warm white at the top to a pale lavender at the bottom on a
+// light desktop; on a dark one the same hues tint the desktop's own ground.
+const QColor kParchmentTop(255, 250, 236), kParchmentBottom(226, 222, 244);
+
+QColor Ground(const QColor& tint) {
+    const QColor desktop = QApplication::palette().color(QPalette::Window);
+    if (desktop.lightnessF() >= 0.5)
+        return tint;
+    constexpr double share = 0.12;
+    return QColor::fromRgbF(float(desktop.redF() + (tint.redF() - desktop.redF()) * share),
+                            float(desktop.greenF() + (tint.greenF() - desktop.greenF()) * share),
+                            float(desktop.blueF() + (tint.blueF() - desktop.blueF()) * share));
+}
+
 } // namespace
+
+// The colour of the ground at the middle of the panel, which its texts are measured against:
+// the darker end on a light desktop, the lighter on a dark one, is within a few per cent of it.
+QColor WelcomePanel::TextGround() {
+    const QColor top = Ground(kParchmentTop), bottom = Ground(kParchmentBottom);
+    return QColor((top.red() + bottom.red()) / 2, (top.green() + bottom.green()) / 2,
+                  (top.blue() + bottom.blue()) / 2);
+}
 
 WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     setObjectName("Welcome");
@@ -62,7 +87,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
          {std::pair{welcome, QColor(128, 0, 0)}, std::pair{name, QColor(0, 0, 128)}}) {
         label->setFont(PixelFont("Times New Roman", 29, false, true));
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::WindowText, Readable(colour, TextGround()));
         label->setPalette(palette);
     }
     heading->addStretch();
@@ -78,7 +103,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
         group->setFont(PixelFont("Arial", 12, true));
         group->setTitle(Tr("Window", kWelcomeGroups[g]));
         QPalette palette = group->palette();
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        palette.setColor(QPalette::WindowText, Readable(QColor(0, 0, 128), TextGround()));
         group->setPalette(palette);
         rows[g] = new QHBoxLayout(group);
         rows[g]->setContentsMargins(10, g + 1 == kWelcomeGroups.size() ? 8 : 4, 10, 6);
@@ -164,10 +189,10 @@ void WelcomePanel::paintEvent(QPaintEvent*) {
     QPainterPath outline;
     outline.addRoundedRect(area, 10 * zoom_, 10 * zoom_);
     QLinearGradient gradient(area.topLeft(), area.bottomLeft());
-    gradient.setColorAt(0.0, QColor(255, 250, 236));
-    gradient.setColorAt(1.0, QColor(226, 222, 244));
+    gradient.setColorAt(0.0, Ground(kParchmentTop));
+    gradient.setColorAt(1.0, Ground(kParchmentBottom));
     painter.fillPath(outline, gradient);
-    painter.setPen(QPen(QColor(60, 40, 110), 3 * zoom_));
+    painter.setPen(QPen(Readable(QColor(60, 40, 110), TextGround()), 3 * zoom_));
     painter.drawPath(outline);
 }
 

@@ -89,6 +89,8 @@ class WelcomePanel : public QFrame {
     // Scales the panel and everything on it (sizes, fonts, margins, pictures) from the sizes it
     // was built with; 1 is its own size.
     void SetZoom(double zoom);
+    // The ground the panel's own texts stand on, from the desktop's palette.
+    static QColor TextGround();
 
   signals:
     void CommandTriggered(const zimora::MenuEntry* entry);

@@ -1,4 +1,6 @@
 #include "app/AppResources.h"
+#include "app/ChromeColours.h"
+#include "app/DesktopIdentity.h"
 #include "app/MainWindow.h"
 #include "app/QuitSignals.h"
 #include "app/Splash.h"
@@ -31,6 +33,8 @@ int main(int argc, char* argv[]) {
     // Also ends the start-up when it waits on a notice or an error.
     zimora::QuitSignals quitSignals;
     zimora::InitAppResources();
+    zimora::ApplyDesktopIdentity();
+    zimora::ApplyPaletteFromEnvironment();
     zimora::InstallFontSubstitutes();
     // Decoding the built-in pictures, setting up the fonts and loading the image plugins take a
     // good part of the start; they go on beside the splash and the building of the window,

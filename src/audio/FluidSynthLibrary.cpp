@@ -65,18 +65,19 @@ Opened Load() {
     std::string& error = opened.error;
     FluidSynthLibrary& t = opened.table;
     void* handle = OpenFile(error);
-    opened.ok =
-        handle != nullptr && ZIMORA_BIND(new_fluid_settings) &&
-        ZIMORA_BIND(delete_fluid_settings) && ZIMORA_BIND(fluid_settings_setint) &&
-        ZIMORA_BIND(fluid_settings_setnum) && ZIMORA_BIND(new_fluid_synth) &&
-        ZIMORA_BIND(delete_fluid_synth) && ZIMORA_BIND(fluid_is_soundfont) &&
-        ZIMORA_BIND(fluid_synth_sfload) && ZIMORA_BIND(fluid_synth_noteon) &&
-        ZIMORA_BIND(fluid_synth_noteoff) && ZIMORA_BIND(fluid_synth_cc) &&
-        ZIMORA_BIND(fluid_synth_pitch_bend) && ZIMORA_BIND(fluid_synth_program_change) &&
-        ZIMORA_BIND(fluid_synth_channel_pressure) && ZIMORA_BIND(fluid_synth_key_pressure) &&
-        ZIMORA_BIND(fluid_synth_system_reset) && ZIMORA_BIND(fluid_synth_all_notes_off) &&
-        ZIMORA_BIND(fluid_synth_all_sounds_off) && ZIMORA_BIND(fluid_synth_write_float) &&
-        ZIMORA_BIND(fluid_synth_get_active_voice_count) && ZIMORA_BIND(fluid_set_log_function);
+    opened.ok = handle != nullptr && ZIMORA_BIND(new_fluid_settings) &&
+                ZIMORA_BIND(delete_fluid_settings) && ZIMORA_BIND(fluid_settings_setint) &&
+                ZIMORA_BIND(fluid_settings_setnum) && ZIMORA_BIND(new_fluid_synth) &&
+                ZIMORA_BIND(delete_fluid_synth) && ZIMORA_BIND(fluid_is_soundfont) &&
+                ZIMORA_BIND(fluid_synth_sfload) && ZIMORA_BIND(fluid_synth_noteon) &&
+                ZIMORA_BIND(fluid_synth_noteoff) && ZIMORA_BIND(fluid_synth_cc) &&
+                ZIMORA_BIND(fluid_synth_pitch_bend) && ZIMORA_BIND(fluid_synth_program_change) &&
+                ZIMORA_BIND(fluid_synth_channel_pressure) &&
+                ZIMORA_BIND(fluid_synth_key_pressure) && ZIMORA_BIND(fluid_synth_system_reset) &&
+                ZIMORA_BIND(fluid_synth_all_notes_off) && ZIMORA_BIND(fluid_synth_all_sounds_off) &&
+                ZIMORA_BIND(fluid_synth_write_float) &&
+                ZIMORA_BIND(fluid_synth_get_active_voice_count) &&
+                ZIMORA_BIND(fluid_set_log_function) && ZIMORA_BIND(fluid_version_str);
     return opened;
 }
 

@@ -35,6 +35,7 @@ struct FluidSynthLibrary {
     decltype(&::fluid_synth_write_float) fluid_synth_write_float;
     decltype(&::fluid_synth_get_active_voice_count) fluid_synth_get_active_voice_count;
     decltype(&::fluid_set_log_function) fluid_set_log_function;
+    decltype(&::fluid_version_str) fluid_version_str;
 };
 
 // The table, opened at the first call. Null when the library cannot be opened or lacks a call;

@@ -2,6 +2,7 @@
 // a display, and play their sounds into the silent sound driver.
 
 #include "app/AppResources.h"
+#include "app/DesktopIdentity.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     ::setenv("ZIMORA_AUDIO_DRIVER", "none", 0);
     QApplication application(argc, argv);
     zimora::InitAppResources();
+    zimora::ApplyDesktopIdentity();
     zimora::InstallFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,6 +3,7 @@
 #include "app/AppResources.h"
 #include "app/BoardWidget.h"
 #include "app/BuildSettings.h"
+#include "app/ChromeColours.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StatusLineWidget.h"
@@ -22,8 +23,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
 
@@ -227,6 +231,19 @@ TEST(FileItemTest, NamesShareOutTheFreeLetters) {
     EXPECT_EQ(captions, (QStringList{"&Select", "A&b", "&A", "&R&&B", "S"}));
 }
 
+// Docks and task switchers find the game's desktop entry and icon from every window.
+TEST_F(WindowTest, EveryWindowCarriesTheGamesIconAndDesktopEntry) {
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromUtf8(build::kAppId));
+    AboutBox about(nullptr);
+    for (const QWidget* each :
+         {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(window_->HelpForm()),
+          static_cast<QWidget*>(&about)}) {
+        const QList<QSize> sizes = each->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)))
+            << each->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowTest, MenuItemsShowTheirPicturesOrNone) {
     EXPECT_FALSE(window_->Action("Halloffame1")->icon().isNull());
     EXPECT_TRUE(window_->Action("Contents1")->icon().isNull());
@@ -316,6 +333,80 @@ TEST_F(WindowTest, ZoomScalesThePicturesMapsTheMouseBackAndIsSaved) {
     window_->close();
     EXPECT_TRUE(QString(installation_.Read("Zimora.ini")).contains("\r\nZoom=150\r\n"));
 }
+
+TEST(ChromeColours, ContrastIsMeasuredAndReadableKeepsTheHue) {
+    EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(QColor(0, 0, 128), QColor(0, 0, 128)), 1.0, 1e-9);
+    const QColor navy(0, 0, 128);
+    EXPECT_EQ(Readable(navy, Qt::white), navy) << "readable already";
+    for (const QColor ground : {QColor(30, 30, 32), QColor(45, 45, 48), QColor(128, 128, 128)}) {
+        const QColor moved = Readable(navy, ground);
+        EXPECT_GE(ContrastRatio(moved, ground), kTextContrast) << ground.name().toStdString();
+        EXPECT_NEAR(moved.hslHueF(), navy.hslHueF(), 0.02) << ground.name().toStdString();
+    }
+}
+
+// The chrome follows the desktop's palette, light or dark, and every text on it keeps its
+// contrast: the palettes the widgets hold are measured, role against role.
+class ChromeContrastTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        before_ = QApplication::palette();
+        QApplication::setPalette(GetParam() ? DarkPalette()
+                                            : QApplication::style()->standardPalette());
+        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
+        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
+        ASSERT_TRUE(window_->Init().ok());
+        window_->show();
+    }
+    void TearDown() override {
+        window_.reset();
+        QApplication::setPalette(before_);
+    }
+
+    QPalette before_;
+    Installation installation_;
+    FakeClock clock_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_P(ChromeContrastTest, EveryTextKeepsItsContrast) {
+    const auto expectReadable = [](const QColor& text, const QColor& ground, const QString& what) {
+        EXPECT_GE(ContrastRatio(text, ground), kTextContrast)
+            << what.toStdString() << ": " << text.name().toStdString() << " on "
+            << ground.name().toStdString();
+    };
+    const QColor welcomeGround = WelcomePanel::TextGround();
+    for (const QWidget* text : window_->Welcome()->findChildren<QWidget*>())
+        if (qobject_cast<const QLabel*>(text) || text->inherits("QGroupBox"))
+            expectReadable(text->palette().color(QPalette::WindowText), welcomeGround,
+                           "welcome " + text->objectName());
+    for (const QToolButton* button : window_->Tools()->findChildren<QToolButton*>())
+        expectReadable(button->palette().color(QPalette::ButtonText),
+                       window_->Tools()->TextGround(), button->objectName());
+    for (const QFrame* field : window_->StatusBar()->findChildren<QFrame*>())
+        expectReadable(field->palette().color(QPalette::WindowText),
+                       field->autoFillBackground()
+                           ? field->palette().color(QPalette::Window)
+                           : window_->StatusBar()->palette().color(QPalette::Window),
+                       field->objectName());
+
+    const auto* help = window_->HelpForm()->findChild<QTextBrowser*>("RichEdit");
+    const QColor paper = help->palette().color(QPalette::Base);
+    expectReadable(help->palette().color(QPalette::Text), paper, "help text");
+    for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                expectReadable(it.fragment().charFormat().foreground().color(), paper,
+                               "help: " + it.fragment().text().left(30));
+
+    AboutBox about(nullptr);
+    const auto* versions = about.findChild<QLabel*>("AboutVersions");
+    expectReadable(versions->palette().color(QPalette::WindowText),
+                   about.palette().color(QPalette::Window), "about: versions");
+}
+
+INSTANTIATE_TEST_SUITE_P(LightAndDark, ChromeContrastTest, ::testing::Bool());
 
 // An installed copy reads its data from one folder and keeps the player's files in others.
 TEST(InstalledWindow, KeepsThePlayersFilesApartAndListsTheirLayoutsLast) {
@@ -519,7 +610,12 @@ TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
 
     AboutBox box(nullptr);
     EXPECT_EQ(box.windowTitle(), "About Zimora ");
-    EXPECT_EQ(box.size(), QSize(428, 452));
+    EXPECT_EQ(box.size(), QSize(428, 486));
+    const QString versions = box.findChild<QLabel*>("AboutVersions")->text();
+    EXPECT_TRUE(versions.startsWith("Licence: ")) << versions.toStdString();
+    EXPECT_TRUE(versions.contains(QStringLiteral("Qt %1, FluidSynth ").arg(qVersion())))
+        << versions.toStdString();
+    EXPECT_TRUE(versions.contains("libjpeg-turbo 2.")) << versions.toStdString();
     const char* targets[] = {build::kLinkWeb1, build::kLinkWeb2, build::kLinkMail1,
                              build::kLinkMail2, build::kLinkMail3};
     for (int i = 0; i < 5; ++i) {
@@ -530,7 +626,7 @@ TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
     ASSERT_EQ(recorder.opened.size(), 5u);
     EXPECT_EQ(recorder.opened[0], QUrl(build::kLinkWeb1));
     EXPECT_EQ(recorder.opened[4], QUrl(build::kLinkMail3));
-    EXPECT_EQ(box.OkButton()->geometry(), QRect(176, 419, 75, 25));
+    EXPECT_EQ(box.OkButton()->geometry(), QRect(176, 453, 75, 25));
 
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("mailto");

@@ -7,6 +7,7 @@
 set -eu
 build=$1
 screenshots=$2
+id=$3
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -29,12 +30,12 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/zimora bin/zimora-tool share/zimora/zimora.rtf share/zimora/whatsnew.rtf \
     share/zimora/orange.jpg share/zimora/Layouts/Traditional.lay share/zimora/Musics \
     share/zimora/Tilesets share/zimora/Backgrounds \
-    share/icons/hicolor/scalable/apps/zimora.svg; do
+    share/icons/hicolor/scalable/apps/$id.svg; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 
-desktop=$prefix/share/applications/org.example.Zimora.desktop
-metainfo=$prefix/share/metainfo/org.example.Zimora.metainfo.xml
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate refuses $desktop"
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli refuses $metainfo"; }
@@ -50,9 +51,15 @@ for name in $names; do
   [ "${size%x*}" -ge 620 ] && [ "${size#*x}" -ge 350 ] || fail "the screenshot $name is only $size"
 done
 grep -q '^Exec=zimora$' "$desktop" || fail "the desktop entry does not start zimora"
+# The window system names the running game's window class after the program (zimora) and its
+# app id after the desktop entry: docks match it to the entry by either.
+grep -q '^StartupWMClass=zimora$' "$desktop" || fail "the desktop entry names no window class"
+grep -q "^Icon=$id\$" "$desktop" || fail "the desktop entry does not name the icons"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metadata does not launch the desktop entry"
 
 for size in 16 22 24 32 48 64 128 256; do
-  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/zimora.png
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   dimensions=$(png_size "$icon")
   [ "$dimensions" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dimensions"
