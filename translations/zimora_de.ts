@@ -60,6 +60,10 @@
         <translation>A&amp;n Bildschirm anpassen</translation>
     </message>
     <message>
+        <source>Full Scr&amp;een</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;Load from disk</source>
         <translation>Von &amp;Datenträger laden</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>Ajustar a la &amp;pantalla</translation>
     </message>
     <message>
+        <source>Full Scr&amp;een</source>
+        <translation>Pa&amp;ntalla completa</translation>
+    </message>
+    <message>
         <source>&amp;Load from disk</source>
         <translation>&amp;Cargar desde el disco</translation>
     </message>

@@ -60,6 +60,10 @@
         <translation>Adapter &amp;à l&apos;écran</translation>
     </message>
     <message>
+        <source>Full Scr&amp;een</source>
+        <translation>Plei&amp;n écran</translation>
+    </message>
+    <message>
         <source>&amp;Load from disk</source>
         <translation>&amp;Charger depuis le disque</translation>
     </message>
