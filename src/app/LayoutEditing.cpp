@@ -3,6 +3,7 @@
 #include "app/LayoutChooser.h"
 #include "editor/LayoutEditor.h"
 #include "play/Game.h"
+#include "render/BoardPictures.h"
 
 #include <memory>
 #include <utility>
@@ -10,8 +11,8 @@
 namespace zimora {
 
 LayoutEditing::LayoutEditing(Game& game, EditorView& view, const ProfileFile& scores,
-                             std::string folder, const QImage& background, QWidget* parent)
-    : game_(game), background_(background), parent_(parent) {
+                             std::string folder, const BoardPictures& pictures, QWidget* parent)
+    : game_(game), pictures_(pictures), parent_(parent) {
     auto editor = std::make_unique<LayoutEditor>(game, view, scores, std::move(folder));
     editor_ = editor.get();
     game.Register(nullptr, std::move(editor));
@@ -29,7 +30,7 @@ void LayoutEditing::Choose() {
     std::vector<LayoutChooser::Entry> entries;
     for (const LayoutEntry& entry : game_.State().Layouts.entries)
         entries.push_back({entry.caption, entry.Path(), entry.isShp});
-    LayoutChooser chooser(std::move(entries), background_, parent_);
+    LayoutChooser chooser(std::move(entries), pictures_.BackgroundBuffer(), parent_);
     chooser.exec();
     const int number = chooser.ChosenNumber();
     switch (chooser.Chosen()) {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-class QImage;
 class QWidget;
 
 namespace zimora {
 
+class BoardPictures;
 class EditorView;
 class Game;
 class LayoutEditor;
@@ -19,9 +19,10 @@ class LayoutEditing {
   public:
     // `scores` is the player's Hall of Fame file, which a saved layout's new table joins;
     // `folder` is where the player's layouts are saved.
-    // The chooser draws its previews over `background` and opens over `parent`.
+    // The chooser draws its previews over the background of `pictures` in use when it opens,
+    // and opens over `parent`.
     LayoutEditing(Game& game, EditorView& view, const ProfileFile& scores, std::string folder,
-                  const QImage& background, QWidget* parent);
+                  const BoardPictures& pictures, QWidget* parent);
 
     LayoutEditor& Editor() const { return *editor_; }
     void Create();
@@ -31,7 +32,7 @@ class LayoutEditing {
 
   private:
     Game& game_;
-    const QImage& background_;
+    const BoardPictures& pictures_;
     QWidget* parent_;
     LayoutEditor* editor_; // owned by the game's table of variants
 };

@@ -138,7 +138,7 @@ class MainWindow : public QMainWindow, private WindowCommands::Window {
     QtGameView view_;
     zimora::Game game_;
     LayoutEditing layouts_{
-        game_, view_, playerFiles_.Scores(), files_.userLayoutsDir, pictures_.BackgroundBuffer(),
+        game_, view_, playerFiles_.Scores(), files_.userLayoutsDir, pictures_,
         this};
     DisplayMode display_;
     QTimer timer_;

@@ -24,10 +24,22 @@ QImage BlackImage(int width, int height, int scale = 1) {
 }
 
 // A black picture of the given 1x size at each scale, for pictures asked for before any load.
+// Made at the first use of each scale: a board-sized black picture at 3x alone takes 12 MB.
+template <int Width, int Height, int Scale> const QImage& BlackAt() {
+    static const QImage black = BlackImage(Width, Height, Scale);
+    return black;
+}
+
 template <int Width, int Height> const QImage& Black(int scale) {
-    static const std::array<QImage, kMaxArtScale> black = {
-        BlackImage(Width, Height, 1), BlackImage(Width, Height, 2), BlackImage(Width, Height, 3)};
-    return black[static_cast<std::size_t>(scale - 1)];
+    static_assert(kMaxArtScale == 3);
+    switch (scale) {
+    case 2:
+        return BlackAt<Width, Height, 2>();
+    case 3:
+        return BlackAt<Width, Height, 3>();
+    default:
+        return BlackAt<Width, Height, 1>();
+    }
 }
 
 } // namespace
