@@ -437,6 +437,9 @@ class RtfParser {
         if (pos_ + 1 < in_.size() && in_[pos_] == '-' && IsDigit(in_[pos_ + 1])) {
             negative = true;
             ++pos_;
+        } else if (pos_ + 1 == in_.size() && in_[pos_] == '-') {
+            // A text cut inside a negative number: the sign is no text.
+            ++pos_;
         }
         while (pos_ < in_.size() && IsDigit(in_[pos_])) {
             hasParam = true;

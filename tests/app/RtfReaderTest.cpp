@@ -178,6 +178,8 @@ TEST_F(RtfReaderTest, NestingBeyondTheBoundHidesOnlyTheDeepText) {
     EXPECT_EQ(Read(rtf).toPlainText(), "before  after");
     // A document that never closes its groups still shows what it holds.
     EXPECT_EQ(Read("{\\rtf1 open {\\b bold {\\i more").toPlainText(), "open bold more");
+    // Nor does one cut inside a negative number show its sign.
+    EXPECT_EQ(Read("{\\rtf1 indented\\par\\fi-").toPlainText(), "indented\n");
 }
 
 TEST_F(RtfReaderTest, ClampsHostileNumbers) {
