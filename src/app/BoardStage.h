@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QWidget>
 
@@ -9,10 +10,10 @@ class BoardWidget;
 class WelcomePanel;
 
 // The middle of the window: the board with the side panel on its right, shown at the largest
-// zoom at which both fit, centred, with the black of the window around them; the welcome panel
-// stays centred on the board at the same zoom. The stage takes whatever size the window gives
-// it, so the pictures keep their proportions at every window size and never leave a band of
-// another colour.
+// zoom at which both fit, centred; the welcome panel stays centred on the board at the same
+// zoom. The stage takes whatever size the window gives it, so the pictures keep their
+// proportions at every window size, and the room they leave shows the board's background
+// running on around them.
 class BoardStage : public QWidget {
     Q_OBJECT
   public:
@@ -30,15 +31,22 @@ class BoardStage : public QWidget {
     double Zoom() const { return zoom_; }
     // Places the pictures anew, after the side panel was shown or hidden.
     void Arrange();
+    // The background the board is composed over, at the board's art scale. The room around the
+    // pictures shows it at the board's zoom, mirrored at every edge of the board, so that it
+    // runs on from the board's own edges without a seam whatever the picture; black before
+    // the first. The stage shares the picture's pixels and repaints only when they changed.
+    void ShowGround(const QImage& ground);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     BoardWidget* board_;
     BoardWidget* sidePanel_;
     WelcomePanel* welcome_;
     double zoom_ = 0.0;
+    QImage ground_;
 };
 
 } // namespace zimora

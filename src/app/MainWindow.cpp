@@ -171,8 +171,8 @@ void MainWindow::BuildCentre() {
     connect(centre_->Welcome(), &WelcomePanel::CommandTriggered, this,
             [this](const MenuEntry* entry) { Run(entry->command, entry); });
     geometry_.SetStage(centre_->Stage());
-    view_.SetWidgets(
-        {board, centre_->SidePanel(), centre_->StatusBar(), centre_->Welcome(), centre_->Tools()});
+    view_.SetWidgets({board, centre_->SidePanel(), centre_->StatusBar(), centre_->Welcome(),
+                      centre_->Tools(), centre_->Stage()});
 
     setCentralWidget(centre_);
     EnableCommand(Command::SetMusic, false);

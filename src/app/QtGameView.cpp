@@ -1,7 +1,8 @@
 #include "app/QtGameView.h"
 
-#include "app/BoardWidget.h"
 #include "app/BoardAccessibility.h"
+#include "app/BoardStage.h"
+#include "app/BoardWidget.h"
 #include "app/EditorPanel.h"
 #include "app/HallOfFamePage.h"
 #include "app/MessageBox.h"
@@ -87,8 +88,12 @@ bool QtGameView::AskForFile(const char* title, const char* filter, const std::st
 // The game's view
 
 void QtGameView::BoardChanged(const QRect& area) {
-    if (!area.isEmpty())
-        widgets_.board->ImageChanged(area);
+    if (area.isEmpty())
+        return;
+    widgets_.board->ImageChanged(area);
+    // The whole board is composed anew when its background or its scale changed.
+    if (area.size() == QSize(kBoardWidth, kBoardHeight) && widgets_.stage != nullptr)
+        widgets_.stage->ShowGround(pictures_.BackgroundBuffer(renderer_.ArtScale()));
 }
 
 void QtGameView::FullRedraw() {

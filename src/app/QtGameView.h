@@ -17,6 +17,7 @@ namespace zimora {
 
 class BoardPictures;
 class BoardRenderer;
+class BoardStage;
 class BoardWidget;
 class EditorPanel;
 class Game;
@@ -45,6 +46,7 @@ class QtGameView final : public GameView,
         StatusLineWidget* statusBar = nullptr;
         WelcomePanel* welcome = nullptr;
         ToolBar* tools = nullptr;
+        BoardStage* stage = nullptr;
     };
     // What the window does itself when the game asks.
     struct WindowHooks {

@@ -772,6 +772,40 @@ TEST_F(GameWindowTest, AtEveryWindowSizeTheBoardFillsItAndClicksFindTheirTile) {
     EXPECT_EQ(window_->SidePanelImage()->Image()->size(), QSize(184, 944));
 }
 
+// The room the pictures leave across or down shows the board's background running on: each
+// pixel beside an edge of the board is the board's pixel as far inside it, and a new background
+// shows there as soon as it shows on the board.
+TEST_F(GameWindowTest, TheRoomAroundTheBoardShowsItsBackgroundMirroredAtItsEdges) {
+    Start();
+    const QSize normal = window_->size();
+    const BoardWidget* board = window_->GameBoard();
+    QWidget* stage = board->parentWidget();
+    for (const char* background : {"None1", "Dragons1"}) {
+        window_->Action(background)->trigger();
+        Ticks(1); // no game runs: the timer keeps the background in view
+        const QImage& picture = *board->Image();
+        // Wider, the room is to the left of the board; taller, above it. The zoom stays 1.
+        for (const QSize larger : {QSize(300, 0), QSize(0, 200)}) {
+            window_->resize(normal + larger);
+            QApplication::processEvents();
+            ASSERT_EQ(board->Zoom(), 1.0);
+            const QImage shown = stage->grab().toImage();
+            const QPoint corner = board->geometry().topLeft();
+            const bool left = larger.width() > 0;
+            ASSERT_GT(left ? corner.x() : corner.y(), 20) << background;
+            for (int depth : {0, 1, 5, 19})
+                for (int along : {0, 111, 467}) {
+                    const QPoint inside = left ? QPoint(depth, along) : QPoint(along, depth);
+                    const QPoint beside = left ? QPoint(corner.x() - 1 - depth, corner.y() + along)
+                                               : QPoint(corner.x() + along, corner.y() - 1 - depth);
+                    EXPECT_EQ(shown.pixel(beside), picture.pixel(inside))
+                        << background << " " << larger.width() << " " << depth << " " << along;
+                }
+        }
+        window_->resize(normal);
+    }
+}
+
 TEST_F(GameWindowTest, TilesetAndBackgroundMenusChangeThePictures) {
     Start();
     const QImage blue = window_->HelpForm()->Pai()->grab().toImage();
