@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -395,10 +396,20 @@ QWidget* HelpWindow::MakeHallPage() {
 }
 
 Result<HelpWindow::Texts> HelpWindow::ReadTexts(const std::string& programDir) {
+    const std::string language =
+        TranslationLanguage(QLocale(), TranslationsFolder(programDir)).toStdString();
     Texts texts;
-    for (auto [name, text] :
-         {std::pair{"zimora.rtf", &texts.help}, std::pair{"whatsnew.rtf", &texts.changes}}) {
-        Result<std::string> read = ReadWholeFile(programDir + name, kMaxTextBytes);
+    for (auto [stem, text] :
+         {std::pair{"zimora", &texts.help}, std::pair{"whatsnew", &texts.changes}}) {
+        if (!language.empty()) {
+            Result<std::string> copy =
+                ReadWholeFile(programDir + stem + "_" + language + ".rtf", kMaxTextBytes);
+            if (copy && copy->starts_with("{\\rtf")) {
+                *text = std::move(copy).value();
+                continue;
+            }
+        }
+        Result<std::string> read = ReadWholeFile(programDir + stem + ".rtf", kMaxTextBytes);
         if (!read)
             return Result<Texts>::Failure(read.error());
         *text = std::move(read).value();

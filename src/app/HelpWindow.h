@@ -69,8 +69,10 @@ class HelpWindow : public QDialog {
 
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Reads zimora.rtf and whatsnew.rtf from `programDir`. The first that cannot be read fails
-    // the read; its message names the file.
+    // Reads zimora.rtf and whatsnew.rtf from `programDir`, each in the copy of the language the
+    // program's menus are translated to under the locale in force (zimora_fr.rtf, whatsnew_fr.rtf)
+    // where that copy is there and is rich text, else the English one. The first English text
+    // that cannot be read fails the read; its message names the file.
     static Result<Texts> ReadTexts(const std::string& programDir);
     // Lays the texts out on their pages, each shown from its start.
     void ShowTexts(const Texts& texts);

@@ -1,11 +1,25 @@
 #include "app/Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 namespace zimora {
+
+namespace {
+
+// The program's translations are zimora_LANG.qm.
+constexpr QLatin1StringView kProgramTranslation("zimora");
+constexpr QLatin1StringView kLanguageSeparator("_");
+
+bool LoadTranslation(QTranslator& translator, const QLocale& locale, QLatin1StringView name,
+                     const QString& folder) {
+    return translator.load(locale, name, kLanguageSeparator, folder);
+}
+
+} // namespace
 
 QString Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
@@ -33,22 +47,36 @@ QString TranslatedText(const char* context, std::string_view text) {
 Translations::Translations(const QLocale& locale, const QString& folder)
     : previousLocale_(std::make_unique<QLocale>()) {
     QLocale::setDefault(locale);
-    const auto install = [this, &locale](const QString& name, const QString& where) {
+    const auto install = [this, &locale](QLatin1StringView name, const QString& where) {
         auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(locale, name, QStringLiteral("_"), where))
+        if (!LoadTranslation(*translator, locale, name, where))
             return false;
         QCoreApplication::installTranslator(translator.get());
         translators_.push_back(std::move(translator));
         return true;
     };
-    install(QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    translated_ = install(QStringLiteral("zimora"), folder);
+    install(QLatin1StringView("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    translated_ = install(kProgramTranslation, folder);
 }
 
 Translations::~Translations() {
     for (const std::unique_ptr<QTranslator>& translator : translators_)
         QCoreApplication::removeTranslator(translator.get());
     QLocale::setDefault(*previousLocale_);
+}
+
+QString TranslationsFolder(const std::string& dataDir) {
+    return QString::fromStdString(dataDir + "translations");
+}
+
+QString TranslationLanguage(const QLocale& locale, const QString& folder) {
+    QTranslator translator;
+    if (!LoadTranslation(translator, locale, kProgramTranslation, folder))
+        return {};
+    // Qt's last try is zimora.qm, which names no language.
+    const QString name = QFileInfo(translator.filePath()).completeBaseName();
+    const QString prefix = QString(kProgramTranslation) + kLanguageSeparator;
+    return name.startsWith(prefix) ? name.sliced(prefix.size()) : QString();
 }
 
 } // namespace zimora

@@ -42,4 +42,12 @@ class Translations {
     bool translated_ = false;
 };
 
+// The folder of the program's translations in the data folder `dataDir` (ending in '/').
+QString TranslationsFolder(const std::string& dataDir);
+
+// The language of the program's translation that `locale` takes from `folder`, as its file names
+// it ("fr" for zimora_fr.qm), found by the rule Translations follows, so that what else is
+// written per language (the help texts) matches the menus; empty when the locale takes none.
+QString TranslationLanguage(const QLocale& locale, const QString& folder);
+
 } // namespace zimora

@@ -51,7 +51,7 @@ int main(int argc, char* argv[]) {
     const zimora::FileLocations files =
         zimora::LocateFiles(zimora::ProgramDir(), zimora::UserEnvironment::OfProcess());
     const zimora::Translations translations(QLocale::system(),
-                                            QString::fromStdString(files.dataDir + "translations"));
+                                            zimora::TranslationsFolder(files.dataDir));
     const zimora::SystemClock clock;
     zimora::MainWindow window(files, clock);
     // A folder that cannot be made (a read-only file system) costs only what would be written

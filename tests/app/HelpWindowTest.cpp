@@ -1,11 +1,16 @@
 #include "app/HelpWindow.h"
+#include "app/Translations.h"
 #include "render/BoardPictures.h"
 #include "render/TilesetLayout.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -123,6 +128,57 @@ TEST_F(HelpFormTest, ReturnButtonClosesTheWindow) {
     QTest::mouseClick(form_.ReturnButton(), Qt::LeftButton);
     EXPECT_FALSE(form_.isVisible());
     EXPECT_EQ(form_.result(), QDialog::Accepted);
+}
+
+// The help texts follow the language the menus take under the locale: a copy of that language
+// where it is there and is rich text, else the English text.
+TEST(HelpTextLanguage, TheCopyOfTheMenusLanguageElseTheEnglishText) {
+    const QByteArray french = R"({\rtf1\ansi Aide de Zim\'f4ra})";
+    struct Case {
+        const char* locale;
+        const char* frenchCopy; // zimora_fr.rtf, or null for none
+        const char* help;
+    };
+    const Case cases[] = {
+        {"fr_FR", french, "Aide de Zimôra"},
+        {"fr_CA", french, "Aide de Zimôra"},
+        {"fr_FR", nullptr, "free rule"},
+        {"fr_FR", "", "free rule"},
+        {"fr_FR", "Aide sans mise en forme", "free rule"},
+        // German has a help copy here but no translation of the menus.
+        {"de_DE", nullptr, "free rule"},
+        {"en_US", french, "free rule"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir install;
+        const QDir data(ZIMORA_SOURCE_DIR "/data");
+        for (const char* name : {"zimora.rtf", "whatsnew.rtf"})
+            ASSERT_TRUE(QFile::copy(data.filePath(name), install.filePath(name)));
+        QDir(install.path()).mkdir("translations");
+        ASSERT_TRUE(QFile::copy(ZIMORA_OUTPUT_DIR "/translations/zimora_fr.qm",
+                                install.filePath("translations/zimora_fr.qm")));
+        const auto write = [&install](const char* name, const QByteArray& text) {
+            QFile file(install.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write("zimora_de.rtf", R"({\rtf1 Hilfe})");
+        if (c.frenchCopy != nullptr)
+            write("zimora_fr.rtf", c.frenchCopy);
+
+        const Translations translations(QLocale(c.locale), install.filePath("translations"));
+        const Result<HelpWindow::Texts> texts =
+            HelpWindow::ReadTexts(install.path().toStdString() + "/");
+        ASSERT_TRUE(texts.ok()) << texts.error();
+        HelpWindow form;
+        form.ShowTexts(*texts);
+        const QString shown = c.locale + QString(" with ") + (c.frenchCopy ? c.frenchCopy : "none");
+        EXPECT_TRUE(form.RichEdit()->toPlainText().contains(QString::fromUtf8(c.help)))
+            << shown.toStdString();
+        // Without a copy of its own the list of changes is the English one.
+        EXPECT_TRUE(form.RichEdit2()->toPlainText().contains("What's New in Zimora 6.0"))
+            << shown.toStdString();
+    }
 }
 
 } // namespace
