@@ -1,4 +1,6 @@
 #include "app/HelpWindow.h"
+#include "app/MenuTable.h"
+#include "app/RtfReader.h"
 #include "app/Translations.h"
 #include "render/BoardPictures.h"
 #include "render/TilesetLayout.h"
@@ -9,14 +11,21 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace zimora {
@@ -180,6 +189,98 @@ TEST(HelpTextLanguage, TheCopyOfTheMenusLanguageElseTheEnglishText) {
             << shown.toStdString();
     }
 }
+
+// How a help text is built, block by block: a list item, or the size and weight of a line's
+// text with a heading's number ("3."), so that a copy in another language keeps every heading,
+// list and paragraph of the English text in its place.
+std::vector<std::string> Structure(const QTextDocument& document) {
+    static const QRegularExpression number("^[0-9]+\\. ");
+    std::vector<std::string> blocks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        if (block.textList() != nullptr) {
+            blocks.push_back("item");
+            continue;
+        }
+        const QTextCharFormat format = block.begin().fragment().charFormat();
+        blocks.push_back(std::to_string(format.fontPointSize()) +
+                         (format.fontWeight() == QFont::Bold ? " bold " : " ") +
+                         number.match(block.text()).captured().toStdString());
+    }
+    return blocks;
+}
+
+class ShippedHelpCopy : public ::testing::TestWithParam<const char*> {
+  protected:
+    static QByteArray Read(const QString& name) {
+        QFile file(QString(ZIMORA_SOURCE_DIR "/data/") + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+};
+
+// Each copy reads whole, with its letters where they belong (written as \'hh escapes: the file
+// is plain ASCII, so no editor's encoding can change them), in the structure of the English text,
+// and names the menus as the translated menus read.
+TEST_P(ShippedHelpCopy, ReadsWholeInTheEnglishStructureAndNamesTheMenusAsTheyRead) {
+    const QString language = GetParam();
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(ZIMORA_OUTPUT_DIR "/translations/zimora_" + language + ".qm"));
+    for (const QString stem : {"zimora", "whatsnew"}) {
+        const QByteArray english = Read(stem + ".rtf");
+        const QByteArray copy = Read(stem + "_" + language + ".rtf");
+        const std::string name = (stem + "_" + language).toStdString();
+        EXPECT_TRUE(std::all_of(copy.begin(), copy.end(), [](char c) { return c > 0; })) << name;
+        EXPECT_EQ(copy.count('{') - copy.count("\\{"), copy.count('}') - copy.count("\\}")) << name;
+
+        QTextDocument original, translated;
+        ReadRtf(english, original);
+        ReadRtf(copy, translated);
+        const QString text = translated.toPlainText();
+        for (const QChar c : text)
+            EXPECT_TRUE(c.isPrint() || c.isSpace())
+                << name << " has U+" << std::hex << int(c.unicode());
+        for (const char16_t c : {u'\\', u'{', u'}', u'\uFFFD'})
+            EXPECT_FALSE(text.contains(QChar(c))) << name << " shows U+" << std::hex << int(c);
+        EXPECT_EQ(Structure(translated), Structure(original)) << name;
+        EXPECT_NE(text, original.toPlainText()) << name;
+    }
+
+    QTextDocument help;
+    ReadRtf(Read("zimora_" + language + ".rtf"), help);
+    const QString text = help.toPlainText();
+    const auto shown = [&translator](const char* caption) {
+        return translator.translate("Menu", caption).remove('&');
+    };
+    for (const MenuDefinition& menu : kMainMenu)
+        EXPECT_TRUE(text.contains(shown(menu.caption))) << shown(menu.caption).toStdString();
+    for (const std::size_t named : {1, 3, 7, 9}) {
+        for (const MenuEntry& entry : kMainMenu[named].entries) {
+            if (entry.item == nullptr)
+                continue;
+            EXPECT_TRUE(text.contains(shown(entry.caption))) << shown(entry.caption).toStdString();
+        }
+    }
+}
+
+// The build's portable copy, in each language.
+TEST_P(ShippedHelpCopy, IsWhatTheHelpWindowShowsInItsLanguage) {
+    const std::string folder = ZIMORA_OUTPUT_DIR "/";
+    const Translations translations(QLocale(GetParam()), TranslationsFolder(folder));
+    const Result<HelpWindow::Texts> texts = HelpWindow::ReadTexts(folder);
+    ASSERT_TRUE(texts.ok()) << texts.error();
+    HelpWindow form;
+    form.ShowTexts(*texts);
+    for (const auto& [box, stem] :
+         {std::pair{form.RichEdit(), "zimora_"}, std::pair{form.RichEdit2(), "whatsnew_"}}) {
+        QTextDocument copy;
+        ReadRtf(Read(stem + QString(GetParam()) + ".rtf"), copy);
+        EXPECT_EQ(box->toPlainText(), copy.toPlainText()) << stem << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpCopy, ::testing::Values("fr"));
 
 } // namespace
 } // namespace zimora
