@@ -280,7 +280,7 @@ TEST_P(ShippedHelpCopy, IsWhatTheHelpWindowShowsInItsLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpCopy, ::testing::Values("fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpCopy, ::testing::Values("fr", "de"));
 
 } // namespace
 } // namespace zimora
