@@ -80,11 +80,14 @@ class ToolBar : public QWidget {
 
   private:
     void PlaceButtons();
+    // Captions of `pixels` beside the pictures, or the pictures alone for 0.
+    void ShowCaptions(int pixels);
     static bool DarkDesktop();
 
     std::array<QToolButton*, kToolButtons.size()> buttons_{};
     QPixmap background_;
     bool cool_ = true;
+    int captionPixels_ = -1;
 };
 
 } // namespace zimora

@@ -476,6 +476,65 @@ TEST_F(WindowTest, ToolbarHasElevenButtonsAndCoolButtonsSparesLayout) {
     EXPECT_LE(window_->Tools()->Button(Command::Exit)->geometry().right(), 704);
 }
 
+// A caption is never cut: at every width of the toolbar each button either has the room the
+// style needs to show its caption whole (its picture, the gap and the frame beside it), "Play"
+// too, or shows its picture alone with the caption in its tooltip. In every shipped language the
+// captions show at the full width of the board and the side panel, and a wider toolbar spreads
+// the row evenly over its width.
+TEST(ToolBarRow, NoCaptionIsCutInAnyLanguageAndTheRowSpansTheBar) {
+    for (const char* name : {"en_US", "fr_FR", "de_DE", "es_ES"}) {
+        const Translations language(QLocale(name), ZIMORA_OUTPUT_DIR "/translations");
+        EXPECT_EQ(language.Translated(), name != std::string("en_US")) << name;
+        ToolBar bar;
+        bar.show();
+        const QList<QToolButton*> buttons =
+            bar.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        const int frame = bar.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &bar);
+        const struct {
+            int width;
+            Qt::ToolButtonStyle shown; // the look every button must have; any when IconOnly
+        } cases[] = {{796, Qt::ToolButtonTextBesideIcon},
+                     {1600, Qt::ToolButtonTextBesideIcon},
+                     {704, Qt::ToolButtonIconOnly},
+                     {560, Qt::ToolButtonIconOnly},
+                     {398, Qt::ToolButtonIconOnly}};
+        for (const auto& c : cases) {
+            bar.resize(c.width, ToolBar::kHeight);
+            for (const bool paused : {false, true}) {
+                bar.SetPaused(paused);
+                for (const QToolButton* button : buttons) {
+                    const std::string where = std::string(name) + " " + std::to_string(c.width) +
+                                              " " + button->text().toStdString();
+                    EXPECT_LE(button->geometry().right(), c.width) << where;
+                    if (c.shown == Qt::ToolButtonTextBesideIcon) {
+                        EXPECT_EQ(button->toolButtonStyle(), c.shown) << where;
+                    }
+                    if (button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                        EXPECT_FALSE(button->toolTip().isEmpty()) << where;
+                    else
+                        EXPECT_GE(button->width() - 2 * frame - 16 - 4,
+                                  button->fontMetrics().horizontalAdvance(button->text()))
+                            << where;
+                }
+            }
+            bar.SetPaused(false);
+        }
+
+        bar.resize(1600, ToolBar::kHeight);
+        EXPECT_EQ(buttons.front()->x(), 5) << name;
+        EXPECT_GE(buttons.back()->geometry().right(), 1600 - 25) << name;
+        std::vector<int> gaps;
+        for (int i = 1; i < buttons.size(); ++i)
+            gaps.push_back(buttons[i]->x() - buttons[i - 1]->geometry().right());
+        EXPECT_LE(*std::max_element(gaps.begin(), gaps.end()) -
+                      *std::min_element(gaps.begin(), gaps.end()),
+                  2)
+            << name;
+        bar.resize(398, ToolBar::kHeight);
+        EXPECT_EQ(buttons.front()->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+    }
+}
+
 TEST_F(WindowTest, CoolMenuAndCoolMouseSwitchTheirLook) {
     for (TitledMenu* menu : window_->Menus())
         EXPECT_TRUE(menu->TitleStrip());
