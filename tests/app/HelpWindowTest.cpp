@@ -280,7 +280,7 @@ TEST_P(ShippedHelpCopy, IsWhatTheHelpWindowShowsInItsLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpCopy, ::testing::Values("fr", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedHelpCopy, ::testing::Values("fr", "de", "es"));
 
 } // namespace
 } // namespace zimora

@@ -29,7 +29,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/zimora bin/zimora-tool share/zimora/zimora.rtf share/zimora/whatsnew.rtf \
     share/zimora/zimora_fr.rtf share/zimora/whatsnew_fr.rtf share/zimora/zimora_de.rtf \
-    share/zimora/whatsnew_de.rtf \
+    share/zimora/whatsnew_de.rtf share/zimora/zimora_es.rtf share/zimora/whatsnew_es.rtf \
     share/zimora/orange.jpg share/zimora/Layouts/Traditional.lay share/zimora/Musics \
     share/zimora/Tilesets share/zimora/Backgrounds \
     share/icons/hicolor/scalable/apps/$id.svg; do
