@@ -44,8 +44,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 copy=$work/zimora
 mkdir "$copy"
 cp "$bin/zimora" "$copy/"
-for name in Layouts Musics Tilesets Backgrounds zimora.rtf whatsnew.rtf orange.jpg; do
-  ln -s "$(realpath "$bin/$name")" "$copy/$name"
+# Every data file and folder the build gives (help copies and translations included), but not
+# the build's other programs nor its own settings and scores.
+for path in "$bin"/*; do
+  name=$(basename "$path")
+  [ -f "$path" ] && { [ -x "$path" ] || [ "${name%.ini}" != "$name" ]; } && continue
+  ln -s "$(realpath "$path")" "$copy/$name"
 done
 
 start_game() {
