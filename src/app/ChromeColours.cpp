@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -71,11 +73,48 @@ QPalette DarkPalette() {
     return palette;
 }
 
+QColor TintedGround(const QColor& tint, const QColor& ground) {
+    if (ground.lightnessF() >= 0.5)
+        return tint;
+    constexpr double share = 0.12;
+    return QColor::fromRgbF(float(ground.redF() + (tint.redF() - ground.redF()) * share),
+                            float(ground.greenF() + (tint.greenF() - ground.greenF()) * share),
+                            float(ground.blueF() + (tint.blueF() - ground.blueF()) * share));
+}
+
 void ApplyPaletteFromEnvironment() {
     if (qgetenv("ZIMORA_PALETTE") != "dark")
         return;
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setPalette(DarkPalette());
+}
+
+namespace {
+
+constexpr const char* kOwnColour = "zimoraOwnColour";
+constexpr const char* kOwnColourRole = "zimoraOwnColourRole";
+
+void ApplyOwnColour(QWidget& widget, const QColor& ground) {
+    const QVariant colour = widget.property(kOwnColour);
+    if (!colour.isValid())
+        return;
+    const auto role = static_cast<QPalette::ColorRole>(widget.property(kOwnColourRole).toInt());
+    QPalette palette = widget.palette();
+    palette.setColor(role, Readable(colour.value<QColor>(), ground));
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+void SetOwnColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+    widget.setProperty(kOwnColour, colour);
+    widget.setProperty(kOwnColourRole, int(role));
+}
+
+void FollowOwnColours(QWidget& root, const QColor& ground) {
+    ApplyOwnColour(root, ground);
+    for (QWidget* widget : root.findChildren<QWidget*>())
+        ApplyOwnColour(*widget, ground);
 }
 
 } // namespace zimora

@@ -1,9 +1,11 @@
 #include "app/EditorPanel.h"
 
 #include "app/AppResources.h"
+#include "app/ChromeColours.h"
 #include "app/ToolBar.h"
 #include "app/Translations.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,9 +18,7 @@ namespace {
 QLabel* Caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(PixelFont("Arial", 13, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgb(kNavy));
-    label->setPalette(palette);
+    SetOwnColour(*label, QPalette::WindowText, QColor::fromRgb(kNavy));
     return label;
 }
 
@@ -60,11 +60,16 @@ EditorPanel::EditorPanel(QWidget* parent)
                                 "Page Up/Down: layer    Ctrl+arrows: move the board"),
                    this);
     reminder->setFont(PixelFont("Arial", 11));
-    QPalette grey = reminder->palette();
-    grey.setColor(QPalette::WindowText, QColor(64, 64, 96));
-    reminder->setPalette(grey);
+    SetOwnColour(*reminder, QPalette::WindowText, QColor(64, 64, 96));
     row->addWidget(reminder);
     row->addStretch();
+    FollowOwnColours(*this, BarTextGround(background_));
+}
+
+void EditorPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowOwnColours(*this, BarTextGround(background_));
 }
 
 void EditorPanel::SetTilesToPlace(int count) {
@@ -83,12 +88,7 @@ void EditorPanel::SetCoolBackground(bool cool) {
 
 void EditorPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (cool_ && !background_.isNull())
-        painter.drawTiledPixmap(rect(), background_);
-    else
-        painter.fillRect(rect(), palette().button());
-    painter.setPen(QColor(160, 160, 184));
-    painter.drawLine(0, height() - 1, width(), height() - 1);
+    PaintBarGround(painter, rect(), background_, cool_, palette());
 }
 
 } // namespace zimora

@@ -29,6 +29,7 @@ class EditorPanel : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     QLabel* tilesLeft_ = nullptr;

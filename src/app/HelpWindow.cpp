@@ -30,20 +30,24 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace zimora {
 
 namespace {
 
-// The pages that hold a panel are painted in the button-shadow grey around it.
-const QColor kButtonShadow(128, 128, 128);
+// The pages that hold a panel are painted in the button-shadow grey around it. The grey is
+// painted, not given to the page's palette, so that the panel on it keeps the desktop's colours.
+class GreyGround : public QWidget {
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), QColor(128, 128, 128));
+    }
+};
 
 QWidget* GreyPage(const char* name, QWidget* panel) {
-    auto* page = new QWidget;
+    auto* page = new GreyGround;
     page->setObjectName(name);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, kButtonShadow);
-    page->setPalette(palette);
     auto* layout = new QGridLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel, 0, 0, Qt::AlignCenter);
@@ -69,11 +73,7 @@ QFrame* BevelPanel(const char* name, QSize size) {
     panel->setFixedSize(size);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
-    // The page around it is grey; the panel keeps the desktop's light face.
     panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    panel->setPalette(palette);
     return panel;
 }
 
@@ -99,25 +99,39 @@ constexpr FaceRow kFaceRows[] = {
 };
 
 // The texts colour their headings and notes (navy, maroon, green) for a light page; on the ground
-// the desktop gives, each colour is moved just as far as it must be to stay readable.
+// the desktop gives, each colour is moved just as far as it must be to stay readable. A piece
+// whose colour was moved keeps the colour the text gave it, so that another ground starts from it.
+constexpr int kGivenColour = QTextFormat::UserProperty;
+
 void KeepColoursReadable(QTextDocument& document, const QColor& ground) {
+    struct Change {
+        int from, to;
+        QColor given, readable;
+    };
+    std::vector<Change> changes;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
             if (!format.hasProperty(QTextFormat::ForegroundBrush))
                 continue;
-            const QColor colour = format.foreground().color();
-            const QColor readable = Readable(colour, ground);
-            if (readable == colour)
-                continue;
-            QTextCursor cursor(&document);
-            cursor.setPosition(fragment.position());
-            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            QTextCharFormat change;
-            change.setForeground(readable);
-            cursor.mergeCharFormat(change);
+            const QColor shown = format.foreground().color();
+            const QColor given =
+                format.hasProperty(kGivenColour) ? format.colorProperty(kGivenColour) : shown;
+            const QColor readable = Readable(given, ground);
+            if (readable != shown)
+                changes.push_back({fragment.position(), fragment.position() + fragment.length(),
+                                   given, readable});
         }
+    }
+    for (const Change& change : changes) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(change.from);
+        cursor.setPosition(change.to, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(change.readable);
+        format.setProperty(kGivenColour, change.given);
+        cursor.mergeCharFormat(format);
     }
 }
 
@@ -219,6 +233,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     bottomLayout->addStretch();
     layout->addWidget(bottom);
     connect(returnButton_, &QPushButton::clicked, this, &QDialog::accept);
+    FollowPalette();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -238,11 +253,6 @@ QWidget* HelpWindow::MakeTextPage(const char* name, QTextBrowser*& box) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->document()->setDefaultFont(PixelFont("Arial", 13));
     box->document()->setDocumentMargin(10);
-    // The texts read as on paper: the desktop's tool-tip ground and text, a pair made to be read.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
-    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
-    box->setPalette(palette);
     layout->addWidget(box);
     return page;
 }
@@ -360,19 +370,13 @@ QWidget* HelpWindow::MakeHallPage() {
     scores_->setColumnWidth(2, 100);
     scores_->setColumnWidth(3, 70);
     scores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = scores_->palette();
-    palette.setColor(QPalette::Base, QColor(188, 188, 222));
-    palette.setColor(QPalette::Text, QColor(0, 0, 64));
-    scores_->setPalette(palette);
     layout->addWidget(scores_, 1);
 
     hallLabel_ = new QLabel(panel);
     hallLabel_->setObjectName("HallLabel1");
     hallLabel_->setTextFormat(Qt::PlainText);
     hallLabel_->setFont(PixelFont("Arial", 13, true));
-    QPalette labelPalette = hallLabel_->palette();
-    labelPalette.setColor(QPalette::WindowText, QColor(128, 0, 0));
-    hallLabel_->setPalette(labelPalette);
+    SetOwnColour(*hallLabel_, QPalette::WindowText, QColor(128, 0, 0));
     layout->addWidget(hallLabel_);
 
     auto* row = new QHBoxLayout;
@@ -415,6 +419,31 @@ Result<HelpWindow::Texts> HelpWindow::ReadTexts(const std::string& programDir) {
         *text = std::move(read).value();
     }
     return texts;
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+void HelpWindow::FollowPalette() {
+    const QPalette desktop = QApplication::palette();
+    // The texts read as on paper: the desktop's tool-tip ground and text, a pair made to be read.
+    for (QTextBrowser* box : {richEdit_, richEdit2_}) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, desktop.color(QPalette::ToolTipBase));
+        palette.setColor(QPalette::Text, desktop.color(QPalette::ToolTipText));
+        box->setPalette(palette);
+        KeepColoursReadable(*box->document(), palette.color(QPalette::Base));
+    }
+    // The scores are dark blue on lavender, or as near as the desktop's ground lets them be.
+    QPalette palette = scores_->palette();
+    const QColor lavender = TintedGround(QColor(188, 188, 222), desktop.color(QPalette::Base));
+    palette.setColor(QPalette::Base, lavender);
+    palette.setColor(QPalette::Text, Readable(QColor(0, 0, 64), lavender));
+    scores_->setPalette(palette);
+    FollowOwnColours(*hallLabel_, desktop.color(QPalette::Window));
 }
 
 void HelpWindow::ShowTexts(const Texts& texts) {

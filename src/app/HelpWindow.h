@@ -107,7 +107,12 @@ class HelpWindow : public QDialog {
     // RandomSeedChange: an edit that leaves a number in the game number box.
     void RandomSeedChanged(int seed);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The colours of the texts, the scores and their labels, from the desktop's palette.
+    void FollowPalette();
     QWidget* MakeTextPage(const char* name, QTextBrowser*& box);
     QWidget* MakeFrenchPage();
     QWidget* MakeTilesPage();

@@ -23,12 +23,7 @@ StatusField* ValueField(const char* name, const CaptionPanel* caption, int width
     field->setFont(PixelFont("Times New Roman", 15, true));
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAutoFillBackground(true);
-    // The values stand on the desktop's ground for text, in navy as far as it lets them.
-    QPalette palette = field->palette();
-    const QColor ground = QApplication::palette().color(QPalette::Base);
-    palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::WindowText, Readable(QColor(0, 0, 128), ground));
-    field->setPalette(palette);
+    SetOwnColour(*field, QPalette::WindowText, QColor(0, 0, 128));
     if (width > 0)
         field->setFixedWidth(width);
     else
@@ -94,15 +89,7 @@ void CaptionPanel::mouseReleaseEvent(QMouseEvent* event) {
 StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("StatusLine");
     setFixedHeight(kHeight);
-    // The line sits on the window's black ground; it keeps the desktop's own colours.
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    const QPalette desktop = QApplication::palette();
-    for (QPalette::ColorRole role :
-         {QPalette::Window, QPalette::WindowText, QPalette::Light, QPalette::Midlight,
-          QPalette::Dark, QPalette::Mid, QPalette::Shadow})
-        palette.setColor(role, desktop.color(role));
-    setPalette(palette);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -132,6 +119,32 @@ StatusLineWidget::StatusLineWidget(QWidget* parent) : QWidget(parent) {
 
     connect(movesPanel_, &CaptionPanel::clicked, this, &StatusLineWidget::MovesCaptionClicked);
     connect(timePanel_, &CaptionPanel::clicked, this, &StatusLineWidget::TimeCaptionClicked);
+    FollowPalette();
+}
+
+void StatusLineWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+void StatusLineWidget::FollowPalette() {
+    // The line sits on the window's black ground; it keeps the desktop's own colours.
+    QPalette palette = this->palette();
+    const QPalette desktop = QApplication::palette();
+    for (QPalette::ColorRole role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Light, QPalette::Midlight,
+          QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+        palette.setColor(role, desktop.color(role));
+    setPalette(palette);
+    // The values stand on the desktop's ground for text, in navy as far as it lets them.
+    const QColor ground = desktop.color(QPalette::Base);
+    for (StatusField* field : {tilesLeft_, movesLeft_, time_, status_}) {
+        QPalette fieldPalette = field->palette();
+        fieldPalette.setColor(QPalette::Window, ground);
+        field->setPalette(fieldPalette);
+    }
+    FollowOwnColours(*this, ground);
 }
 
 void StatusLineWidget::SetFields(const QString& tilesLeft, const QString& movesLeft,

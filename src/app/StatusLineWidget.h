@@ -74,7 +74,13 @@ class StatusLineWidget : public QWidget {
     void MovesCaptionClicked();
     void TimeCaptionClicked();
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    // The desktop's colours, and the values on its ground for text.
+    void FollowPalette();
+
     StatusField* tilesLeft_;
     StatusField* movesLeft_;
     StatusField* time_;

@@ -64,16 +64,14 @@ ToolBar::ToolBar(QWidget* parent)
         button->setFocusPolicy(Qt::NoFocus);
         if (item.hint[0] != '\0')
             button->setToolTip(Tr("Window", item.hint));
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::ButtonText,
-                         Readable(QColor::fromRgb(item.captionColour), TextGround()));
-        button->setPalette(palette);
+        SetOwnColour(*button, QPalette::ButtonText, QColor::fromRgb(item.captionColour));
         button->setAutoRaise(true);
         const Command command = item.command;
         connect(button, &QToolButton::clicked, this,
                 [this, command] { emit CommandTriggered(command); });
         buttons_[i] = button;
     }
+    FollowOwnColours(*this, TextGround());
     PlaceButtons();
 }
 
@@ -179,34 +177,19 @@ void ToolBar::resizeEvent(QResizeEvent* event) {
     PlaceButtons();
 }
 
-// The captions stand on the lavender picture or on the button face; on a dark desktop the picture
-// is veiled by the desktop's button colour, so that the bar is as dark as the rest of the chrome.
-bool ToolBar::DarkDesktop() {
-    return QApplication::palette().color(QPalette::Button).lightnessF() < 0.5;
+void ToolBar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowOwnColours(*this, TextGround());
 }
 
 QColor ToolBar::TextGround() const {
-    const QColor face = QApplication::palette().color(QPalette::Button);
-    if (background_.isNull() || DarkDesktop())
-        return face;
-    // The picture's average colour, the ground its captions are read on.
-    return background_.toImage()
-        .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .pixelColor(0, 0);
+    return BarTextGround(background_);
 }
 
 void ToolBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (cool_ && !background_.isNull()) {
-        painter.drawTiledPixmap(rect(), background_);
-        if (DarkDesktop()) {
-            QColor veil = palette().color(QPalette::Button);
-            veil.setAlphaF(0.85f);
-            painter.fillRect(rect(), veil);
-        }
-    } else {
-        painter.fillRect(rect(), palette().button());
-    }
+    PaintBarGround(painter, rect(), background_, cool_, palette());
     // Etched separators halfway between neighbouring buttons.
     for (std::size_t i = 1; i < buttons_.size(); ++i) {
         const int x = (buttons_[i - 1]->geometry().right() + buttons_[i]->geometry().left()) / 2;
@@ -215,8 +198,39 @@ void ToolBar::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Light));
         painter.drawLine(x + 1, 5, x + 1, kHeight - 6);
     }
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(0, kHeight - 1, width(), kHeight - 1);
+}
+
+namespace {
+
+bool DarkDesktop() {
+    return QApplication::palette().color(QPalette::Button).lightnessF() < 0.5;
+}
+
+} // namespace
+
+QColor BarTextGround(const QPixmap& picture) {
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    if (picture.isNull() || DarkDesktop())
+        return face;
+    return picture.toImage()
+        .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .pixelColor(0, 0);
+}
+
+void PaintBarGround(QPainter& painter, const QRect& area, const QPixmap& picture, bool cool,
+                    const QPalette& palette) {
+    if (cool && !picture.isNull()) {
+        painter.drawTiledPixmap(area, picture);
+        if (DarkDesktop()) {
+            QColor veil = palette.color(QPalette::Button);
+            veil.setAlphaF(0.85f);
+            painter.fillRect(area, veil);
+        }
+    } else {
+        painter.fillRect(area, palette.button());
+    }
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.drawLine(area.left(), area.bottom(), area.right() + 1, area.bottom());
 }
 
 } // namespace zimora

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QPainter;
 class QToolButton;
 
 namespace zimora {
@@ -52,6 +53,14 @@ inline constexpr std::array<ToolButtonEntry, 11> kToolButtons{{
      kMaroon, "button_exit", Command::Exit, 711, 61},
 }};
 
+// The ground of the toolbar and of the editor's panel in its place: the tiled lavender `picture`
+// ("Cool Toolbar"), veiled on a dark desktop so that the bar is as dark as the rest of the chrome,
+// or the plain button face; a line along the bottom.
+void PaintBarGround(QPainter& painter, const QRect& area, const QPixmap& picture, bool cool,
+                    const QPalette& palette);
+// The ground a bar's captions are read on: the picture's average, or the button face.
+QColor BarTextGround(const QPixmap& picture);
+
 // The toolbar `Tools`: 33 pixels high, eleven picture-and-caption buttons separated by thin
 // etched lines, over a tiled lavender picture ("Cool Toolbar") or the plain button face.
 class ToolBar : public QWidget {
@@ -77,12 +86,12 @@ class ToolBar : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void PlaceButtons();
     // Captions of `pixels` beside the pictures, or the pictures alone for 0.
     void ShowCaptions(int pixels);
-    static bool DarkDesktop();
 
     std::array<QToolButton*, kToolButtons.size()> buttons_{};
     QPixmap background_;

@@ -52,13 +52,7 @@ void RememberBuiltSizes(QWidget& panel) {
 const QColor kParchmentTop(255, 250, 236), kParchmentBottom(226, 222, 244);
 
 QColor Ground(const QColor& tint) {
-    const QColor desktop = QApplication::palette().color(QPalette::Window);
-    if (desktop.lightnessF() >= 0.5)
-        return tint;
-    constexpr double share = 0.12;
-    return QColor::fromRgbF(float(desktop.redF() + (tint.redF() - desktop.redF()) * share),
-                            float(desktop.greenF() + (tint.greenF() - desktop.greenF()) * share),
-                            float(desktop.blueF() + (tint.blueF() - desktop.blueF()) * share));
+    return TintedGround(tint, QApplication::palette().color(QPalette::Window));
 }
 
 } // namespace
@@ -86,9 +80,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     for (auto [label, colour] :
          {std::pair{welcome, QColor(128, 0, 0)}, std::pair{name, QColor(0, 0, 128)}}) {
         label->setFont(PixelFont("Times New Roman", 29, false, true));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Readable(colour, TextGround()));
-        label->setPalette(palette);
+        SetOwnColour(*label, QPalette::WindowText, colour);
     }
     heading->addStretch();
     heading->addWidget(welcome);
@@ -102,9 +94,7 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
         auto* group = new QGroupBox(this);
         group->setFont(PixelFont("Arial", 12, true));
         group->setTitle(Tr("Window", kWelcomeGroups[g]));
-        QPalette palette = group->palette();
-        palette.setColor(QPalette::WindowText, Readable(QColor(0, 0, 128), TextGround()));
-        group->setPalette(palette);
+        SetOwnColour(*group, QPalette::WindowText, QColor(0, 0, 128));
         rows[g] = new QHBoxLayout(group);
         rows[g]->setContentsMargins(10, g + 1 == kWelcomeGroups.size() ? 8 : 4, 10, 6);
         rows[g]->setSpacing(10);
@@ -134,6 +124,13 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
         buttons_[i] = button;
     }
     RememberBuiltSizes(*this);
+    FollowOwnColours(*this, TextGround());
+}
+
+void WelcomePanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowOwnColours(*this, TextGround());
 }
 
 void WelcomePanel::SetZoom(double zoom) {

@@ -97,6 +97,7 @@ class WelcomePanel : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The panel takes the keyboard while it is shown, on its first button, and hands it to the
     // board it lies over when it goes, so that no key ever reaches a button the player cannot see.
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,8 @@
 #include "app/BoardWidget.h"
 #include "app/BuildSettings.h"
 #include "app/ChromeColours.h"
+#include "app/EditorPanel.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/MessageBox.h"
 #include "app/StatusLineWidget.h"
@@ -29,6 +31,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -346,20 +349,37 @@ TEST(ChromeColours, ContrastIsMeasuredAndReadableKeepsTheHue) {
     }
 }
 
-// The chrome follows the desktop's palette, light or dark, and every text on it keeps its
-// contrast: the palettes the widgets hold are measured, role against role.
-class ChromeContrastTest : public ::testing::TestWithParam<bool> {
+// The chrome follows the desktop's palette, light or dark, also when the player switches while
+// the game runs, and every text on it keeps its contrast: the palettes the widgets hold are
+// measured, role against role, and the grounds of our own are those of the palette in use.
+struct PaletteSwitch {
+    bool darkWhenBuilt;
+    bool darkWhenMeasured;
+};
+
+QPalette PaletteOf(bool dark) {
+    return dark ? DarkPalette() : QApplication::style()->standardPalette();
+}
+
+class ChromeContrastTest : public ::testing::TestWithParam<PaletteSwitch> {
   protected:
     void SetUp() override {
         before_ = QApplication::palette();
-        QApplication::setPalette(GetParam() ? DarkPalette()
-                                            : QApplication::style()->standardPalette());
+        QApplication::setPalette(PaletteOf(GetParam().darkWhenBuilt));
         installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
         window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
         ASSERT_TRUE(window_->Init().ok());
         window_->show();
+        // Every part with colours of its own is built before the switch.
+        window_->HelpForm();
+        window_->EditorBar();
+        about_ = std::make_unique<AboutBox>(nullptr);
+        // The widgets hear of a new palette of the application through posted events.
+        QApplication::setPalette(PaletteOf(GetParam().darkWhenMeasured));
+        QApplication::processEvents();
     }
     void TearDown() override {
+        about_.reset();
         window_.reset();
         QApplication::setPalette(before_);
     }
@@ -368,6 +388,7 @@ class ChromeContrastTest : public ::testing::TestWithParam<bool> {
     Installation installation_;
     FakeClock clock_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<AboutBox> about_;
 };
 
 TEST_P(ChromeContrastTest, EveryTextKeepsItsContrast) {
@@ -376,37 +397,66 @@ TEST_P(ChromeContrastTest, EveryTextKeepsItsContrast) {
             << what.toStdString() << ": " << text.name().toStdString() << " on "
             << ground.name().toStdString();
     };
+    const QPalette desktop = QApplication::palette();
+    const bool dark = GetParam().darkWhenMeasured;
+    const auto expectOnSide = [dark](const QColor& ground, const char* what) {
+        EXPECT_EQ(ground.lightnessF() < 0.5, dark) << what << ": " << ground.name().toStdString();
+    };
+
     const QColor welcomeGround = WelcomePanel::TextGround();
+    expectOnSide(welcomeGround, "welcome panel");
     for (const QWidget* text : window_->Welcome()->findChildren<QWidget*>())
         if (qobject_cast<const QLabel*>(text) || text->inherits("QGroupBox"))
             expectReadable(text->palette().color(QPalette::WindowText), welcomeGround,
                            "welcome " + text->objectName());
+    expectOnSide(window_->Tools()->TextGround(), "tool bar");
     for (const QToolButton* button : window_->Tools()->findChildren<QToolButton*>())
         expectReadable(button->palette().color(QPalette::ButtonText),
                        window_->Tools()->TextGround(), button->objectName());
-    for (const QFrame* field : window_->StatusBar()->findChildren<QFrame*>())
+    for (const QLabel* label : window_->EditorBar()->findChildren<QLabel*>())
+        expectReadable(label->palette().color(QPalette::WindowText), window_->Tools()->TextGround(),
+                       "editor " + label->objectName() + label->text().left(20));
+    EXPECT_EQ(window_->StatusBar()->palette().color(QPalette::Window),
+              desktop.color(QPalette::Window));
+    for (const QFrame* field : window_->StatusBar()->findChildren<QFrame*>()) {
+        if (field->autoFillBackground()) {
+            EXPECT_EQ(field->palette().color(QPalette::Window), desktop.color(QPalette::Base))
+                << field->objectName().toStdString();
+        }
         expectReadable(field->palette().color(QPalette::WindowText),
                        field->autoFillBackground()
                            ? field->palette().color(QPalette::Window)
                            : window_->StatusBar()->palette().color(QPalette::Window),
                        field->objectName());
+    }
 
     const auto* help = window_->HelpForm()->findChild<QTextBrowser*>("RichEdit");
     const QColor paper = help->palette().color(QPalette::Base);
+    EXPECT_EQ(paper, desktop.color(QPalette::ToolTipBase));
     expectReadable(help->palette().color(QPalette::Text), paper, "help text");
     for (QTextBlock block = help->document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
                 expectReadable(it.fragment().charFormat().foreground().color(), paper,
                                "help: " + it.fragment().text().left(30));
+    const QTreeWidget* scores = window_->HelpForm()->Scores();
+    expectOnSide(scores->palette().color(QPalette::Base), "scores");
+    expectReadable(scores->palette().color(QPalette::Text), scores->palette().color(QPalette::Base),
+                   "scores");
+    const auto* hallLabel = window_->HelpForm()->findChild<QLabel*>("HallLabel1");
+    expectReadable(hallLabel->palette().color(QPalette::WindowText),
+                   hallLabel->parentWidget()->palette().color(QPalette::Window), "hall label");
+    const auto* options = window_->HelpForm()->findChild<QFrame*>("OptionPanel");
+    EXPECT_EQ(options->palette().color(QPalette::Window), desktop.color(QPalette::Window));
 
-    AboutBox about(nullptr);
-    const auto* versions = about.findChild<QLabel*>("AboutVersions");
+    const auto* versions = about_->findChild<QLabel*>("AboutVersions");
     expectReadable(versions->palette().color(QPalette::WindowText),
-                   about.palette().color(QPalette::Window), "about: versions");
+                   about_->palette().color(QPalette::Window), "about: versions");
 }
 
-INSTANTIATE_TEST_SUITE_P(LightAndDark, ChromeContrastTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(LightDarkAndSwitched, ChromeContrastTest,
+                         ::testing::Values(PaletteSwitch{false, false}, PaletteSwitch{true, true},
+                                           PaletteSwitch{false, true}, PaletteSwitch{true, false}));
 
 // An installed copy reads its data from one folder and keeps the player's files in others.
 TEST(InstalledWindow, KeepsThePlayersFilesApartAndListsTheirLayoutsLast) {
