@@ -715,7 +715,6 @@ class LinkRecorder : public QObject {
 TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
     LinkRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
-    QDesktopServices::setUrlHandler("mailto", &recorder, "Open");
 
     AboutBox box(nullptr);
     EXPECT_EQ(box.windowTitle(), "About Zimora ");
@@ -727,8 +726,12 @@ TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
     EXPECT_TRUE(versions.contains("libjpeg-turbo 2.")) << versions.toStdString();
     const char* targets[] = {build::kLinkWeb1, build::kLinkWeb2, build::kLinkMail1,
                              build::kLinkMail2, build::kLinkMail3};
+    box.show();
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(box.Links()[i]->text(), targets[i]);
+        EXPECT_GE(box.Links()[i]->width(),
+                  box.Links()[i]->fontMetrics().horizontalAdvance(box.Links()[i]->text()))
+            << "shown whole";
         EXPECT_EQ(box.Links()[i]->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(box.Links()[i], Qt::LeftButton);
     }
@@ -738,7 +741,6 @@ TEST(AboutBoxTest, LinksShowAndOpenTheirBuildTargets) {
     EXPECT_EQ(box.OkButton()->geometry(), QRect(176, 453, 75, 25));
 
     QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("mailto");
 }
 
 } // namespace
