@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace zimora {
@@ -61,6 +62,35 @@ int FacePixels(const LayoutChooser& chooser) {
         for (int x = 0; x < preview.width(); ++x)
             faces += preview.pixel(x, y) == qRgb(252, 247, 228);
     return faces;
+}
+
+// The preview lies over the background in use when the chooser opens, the one loaded last.
+TEST_F(LayoutEditorWindowTest, TheChooserPreviewsOverTheBackgroundLoadedLast) {
+    const struct {
+        const char* background;
+        std::function<bool(QRgb)> shows;
+    } cases[] = {
+        {"None1", [](QRgb ground) { return ground == qRgb(0, 128, 128); }},
+        {"Dragons1",
+         [](QRgb ground) {
+             return qRed(ground) > 24 && qRed(ground) > 2 * qGreen(ground) &&
+                    qRed(ground) > 2 * qBlue(ground);
+         }},
+    };
+    for (const auto& c : cases) {
+        window_->Action(c.background)->trigger();
+        QRgb ground = 0;
+        ModalAnswer answer([&](QWidget* modal) {
+            auto* chooser = qobject_cast<LayoutChooser*>(modal);
+            ASSERT_NE(chooser, nullptr);
+            // Left of every miniature, under the plain background's frame.
+            ground = chooser->Preview().pixel(5, 5);
+            chooser->reject();
+        });
+        window_->Action("SelectLayout1")->trigger();
+        EXPECT_EQ(answer.count, 1);
+        EXPECT_TRUE(c.shows(ground)) << c.background << " " << std::hex << ground;
+    }
 }
 
 TEST_F(LayoutEditorWindowTest, TheChooserPreviewsTheFirstLayoutAndShpEntriesAndPlaysTheChoice) {
