@@ -125,6 +125,10 @@ WelcomePanel::WelcomePanel(QWidget* parent) : QFrame(parent) {
     }
     RememberBuiltSizes(*this);
     FollowOwnColours(*this, TextGround());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if ((from != nullptr && isAncestorOf(from)) || (to != nullptr && isAncestorOf(to)))
+            update();
+    });
 }
 
 void WelcomePanel::changeEvent(QEvent* event) {
@@ -191,6 +195,19 @@ void WelcomePanel::paintEvent(QPaintEvent*) {
     painter.fillPath(outline, gradient);
     painter.setPen(QPen(Readable(QColor(60, 40, 110), TextGround()), 3 * zoom_));
     painter.drawPath(outline);
+
+    // The button the keyboard is on, once the keyboard has moved it, wears a ring in the
+    // desktop's highlight, as clear as a text on the panel: the style's own thin frame is lost
+    // on the panel's ground.
+    const auto focused = std::find_if(buttons_.begin(), buttons_.end(),
+                                      [](const QPushButton* button) { return button->hasFocus(); });
+    if (focused == buttons_.end() || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        return;
+    const double width = std::max(2.0, 2.5 * zoom_);
+    const QRectF button((*focused)->mapTo(this, QPoint(0, 0)), QSizeF((*focused)->size()));
+    painter.setPen(QPen(Readable(palette().color(QPalette::Highlight), TextGround()), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(button.adjusted(-width, -width, width, width), 3 * zoom_, 3 * zoom_);
 }
 
 } // namespace zimora

@@ -454,6 +454,28 @@ TEST_P(ChromeContrastTest, EveryTextKeepsItsContrast) {
                    about_->palette().color(QPalette::Window), "about: versions");
 }
 
+// Once the keyboard moves on the welcome panel, the button it is on wears a ring that stands
+// out from the panel as a mark must: 3:1, the least for what is not text. The ring is drawn at
+// the texts' 4.5:1, which the smoothing of its edges softens a little.
+TEST_P(ChromeContrastTest, TheWelcomePanelsKeyboardButtonIsClearlyRinged) {
+    constexpr double kMarkContrast = 3.0;
+    QApplication::setActiveWindow(window_.get());
+    WelcomePanel* welcome = window_->Welcome();
+    ASSERT_TRUE(welcome->Button(Command::StartGame)->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, welcome->Button(Command::StartGame));
+    ASSERT_TRUE(welcome->isAncestorOf(focused));
+    const QImage shown = welcome->grab().toImage();
+    const QRect button(focused->mapTo(welcome, QPoint(0, 0)), focused->size());
+    for (const QPoint beside : {QPoint(button.center().x(), button.top() - 3),
+                                QPoint(button.center().x(), button.bottom() + 3),
+                                QPoint(button.left() - 3, button.center().y())})
+        EXPECT_GE(ContrastRatio(shown.pixelColor(beside), WelcomePanel::TextGround()),
+                  kMarkContrast)
+            << shown.pixelColor(beside).name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(LightDarkAndSwitched, ChromeContrastTest,
                          ::testing::Values(PaletteSwitch{false, false}, PaletteSwitch{true, true},
                                            PaletteSwitch{false, true}, PaletteSwitch{true, false}));
