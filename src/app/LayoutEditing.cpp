@@ -5,25 +5,21 @@
 #include "play/Game.h"
 #include "render/BoardPictures.h"
 
-#include <memory>
 #include <utility>
+#include <vector>
 
 namespace zimora {
 
-LayoutEditing::LayoutEditing(Game& game, EditorView& view, const ProfileFile& scores,
-                             std::string folder, const BoardPictures& pictures, QWidget* parent)
-    : game_(game), pictures_(pictures), parent_(parent) {
-    auto editor = std::make_unique<LayoutEditor>(game, view, scores, std::move(folder));
-    editor_ = editor.get();
-    game.Register(nullptr, std::move(editor));
-}
+LayoutEditing::LayoutEditing(Game& game, LayoutEditor& editor, const BoardPictures& pictures,
+                             QWidget* parent)
+    : game_(game), pictures_(pictures), parent_(parent), editor_(editor) {}
 
 void LayoutEditing::Create() {
-    editor_->Create();
+    editor_.Create();
 }
 
 void LayoutEditing::Edit() {
-    editor_->Edit();
+    editor_.Edit();
 }
 
 void LayoutEditing::Choose() {
@@ -39,10 +35,10 @@ void LayoutEditing::Choose() {
         break;
     case LayoutChooser::Choice::Edit:
         if (game_.ChooseLayoutItem(number))
-            editor_->Edit();
+            editor_.Edit();
         break;
     case LayoutChooser::Choice::Create:
-        editor_->Create();
+        editor_.Create();
         break;
     case LayoutChooser::Choice::Cancel:
         break;

@@ -7,24 +7,18 @@ class QWidget;
 namespace zimora {
 
 class BoardPictures;
-class EditorView;
 class Game;
 class LayoutEditor;
-class ProfileFile;
 
-// The layouts as the window offers them: the layout editor, built and registered with the game
-// once and begun by "Create" and "Edit", and the layout chooser, whose choice plays, edits or
-// creates a layout.
+// The layouts as the window offers them: the layout editor, begun by "Create" and "Edit", and the
+// layout chooser, whose choice plays, edits or creates a layout.
 class LayoutEditing {
   public:
-    // `scores` is the player's Hall of Fame file, which a saved layout's new table joins;
-    // `folder` is where the player's layouts are saved.
-    // The chooser draws its previews over the background of `pictures` in use when it opens,
-    // and opens over `parent`.
-    LayoutEditing(Game& game, EditorView& view, const ProfileFile& scores, std::string folder,
-                  const BoardPictures& pictures, QWidget* parent);
+    // `editor` is registered with `game`. The chooser draws its previews over the background of
+    // `pictures` in use when it opens, and opens over `parent`.
+    LayoutEditing(Game& game, LayoutEditor& editor, const BoardPictures& pictures, QWidget* parent);
 
-    LayoutEditor& Editor() const { return *editor_; }
+    LayoutEditor& Editor() const { return editor_; }
     void Create();
     void Edit();
     // "Select Layout": the chooser, then what the player chose in it.
@@ -34,7 +28,7 @@ class LayoutEditing {
     Game& game_;
     const BoardPictures& pictures_;
     QWidget* parent_;
-    LayoutEditor* editor_; // owned by the game's table of variants
+    LayoutEditor& editor_; // owned by the game's table of variants
 };
 
 } // namespace zimora

@@ -5,7 +5,6 @@
 #include "app/MusicMenu.h"
 #include "app/WindowAssembly.h"
 #include "audio/WaveEffects.h"
-#include "games/GameTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,7 +31,6 @@ MainWindow::MainWindow(FileLocations files, const Clock& clock, QWidget* parent)
                  parts_.AddLayoutItem(
                      number, parts_.game.LayoutNames()[static_cast<std::size_t>(number) - 1]);
              }});
-    RegisterGames(parts_.game);
     setObjectName("MainWindow");
     setWindowTitle("Zimora 6.0 ");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

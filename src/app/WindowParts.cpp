@@ -7,6 +7,8 @@
 #include "app/WindowCentre.h"
 #include "audio/AudioOutput.h"
 #include "audio/WaveEffects.h"
+#include "editor/LayoutEditor.h"
+#include "games/GameTable.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -33,6 +35,19 @@ PictureChooser::Hooks PictureHooks(WindowParts& parts) {
     };
 }
 
+// Registers every game with `game` and returns the layout editor among them. The editor's
+// `scores` is the player's Hall of Fame file, which a saved layout's new table joins; `folder` is
+// where the player's layouts are saved.
+LayoutEditor& RegisterEveryGame(Game& game, EditorView& view, const ProfileFile& scores,
+                                const std::string& folder) {
+    auto editor = std::make_unique<LayoutEditor>(game, view, scores, folder);
+    LayoutEditor& registered = *editor;
+    std::vector<std::unique_ptr<GameVariant>> alongside;
+    alongside.push_back(std::move(editor));
+    RegisterGames(game, std::move(alongside));
+    return registered;
+}
+
 } // namespace
 
 WindowParts::WindowParts(FileLocations files, const Clock& clock, QMainWindow& window)
@@ -42,7 +57,8 @@ WindowParts::WindowParts(FileLocations files, const Clock& clock, QMainWindow& w
       tilesets(kTilesetChoice, pictures, this->files.dataDir, PictureHooks(*this)),
       view(window, this->files.dataDir, pictures, renderer, sidePanel, *effects, menus),
       game(clock, view, view, view),
-      layouts(game, view, playerFiles.Scores(), this->files.userLayoutsDir, pictures, &window) {}
+      layouts(game, RegisterEveryGame(game, view, playerFiles.Scores(), this->files.userLayoutsDir),
+              pictures, &window) {}
 
 WindowParts::~WindowParts() = default;
 

@@ -5,6 +5,7 @@
 #include "games/Rivers.h"
 #include "play/Game.h"
 #include "play/Solitaire.h"
+#include "play/SolutionReplay.h"
 
 #include <memory>
 
@@ -31,9 +32,12 @@ std::unique_ptr<GameVariant> MakeVariant(Mode mode, GameFrame& frame) {
 
 } // namespace
 
-void RegisterGames(Game& game) {
+void RegisterGames(Game& game, std::vector<std::unique_ptr<GameVariant>> alongside) {
     for (const GameRecord& record : kGames)
         game.Register(&record, MakeVariant(record.mode, game));
+    game.Register(std::make_unique<SolutionReplay>(game));
+    for (std::unique_ptr<GameVariant>& variant : alongside)
+        game.Register(nullptr, std::move(variant));
     game.SetGameScoreTables(kGameScoreTables);
 }
 

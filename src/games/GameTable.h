@@ -2,10 +2,13 @@
 
 #include "platform/TranslatableText.h"
 #include "play/GameRecord.h"
+#include "play/GameVariant.h"
 #include "play/Solitaire.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 namespace zimora {
 
@@ -140,8 +143,10 @@ inline constexpr auto kGameScoreTables = [] {
     return tables;
 }();
 
-// Builds the variant of every game in the table and registers it with `game`, and gives the
-// Hall of Fame the games' tables.
-void RegisterGames(Game& game);
+// The one place where games are registered with `game`: the variant of every game in the table,
+// the solution replay, and `alongside`, the games built where this library cannot reach (the
+// layout editor, a sibling of the games, which the program builds with the view of its own).
+// Gives the Hall of Fame the games' tables.
+void RegisterGames(Game& game, std::vector<std::unique_ptr<GameVariant>> alongside = {});
 
 } // namespace zimora

@@ -54,9 +54,6 @@ Game::Game(const Clock& clock, GameView& view, PlayerQuestions& questions, GameS
     : clock_(clock), view_(view), questions_(questions), sound_(sound) {
     s_.board.TilesLeft = kTileCount;
     s_.board.TileCount = kTileCount;
-    auto replay = std::make_unique<SolutionReplay>(*this);
-    replay_ = replay.get();
-    Register(nullptr, std::move(replay));
 }
 
 Game::~Game() = default;
@@ -68,6 +65,11 @@ void Game::Register(const GameRecord* record, std::unique_ptr<GameVariant> varia
     const Mode mode = variant->PlayMode();
     variants_[mode] = std::move(variant);
     records_[mode] = record;
+}
+
+void Game::Register(std::unique_ptr<SolutionReplay> replay) {
+    replay_ = replay.get();
+    Register(nullptr, std::move(replay));
 }
 
 GameVariant* Game::VariantOf(Mode mode) const {
@@ -873,11 +875,12 @@ std::int32_t Game::AnnounceShuffle() {
 // A solution of the last numbered game
 
 bool Game::CanShowSolution() const {
-    return replay_->CanStart();
+    return replay_ != nullptr && replay_->CanStart();
 }
 
 void Game::ShowSolution() {
-    replay_->Begin();
+    if (replay_ != nullptr)
+        replay_->Begin();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,11 +6,11 @@
 #include "play/GameInterfaces.h"
 #include "play/GameState.h"
 #include "play/GameVariant.h"
-#include "play/PlayStatistics.h"
 #include "play/HallOfFameEntry.h"
 #include "play/KeyboardCursor.h"
 #include "play/LayoutSelection.h"
 #include "play/Narrator.h"
+#include "play/PlayStatistics.h"
 
 #include <array>
 #include <memory>
@@ -30,8 +30,8 @@ class SolutionReplay;
 // The frame every game of the collection shares: the mode, the clock, the status line, pause and
 // stop, undo and shuffle commands, the end of a game and the Hall of Fame, the options and the
 // layouts. What belongs to one game lives in its GameVariant, which the frame picks from a table
-// indexed by the mode; solitaire for one and two players is registered by the constructor, the
-// other games by whoever builds the program. The window owns one Game and forwards its events:
+// indexed by the mode; every game is registered in one place, RegisterGames (the table of games).
+// The window owns one Game and forwards its events:
 //
 //   menu, toolbar and welcome-panel commands  -> the command methods below
 //   button released over the board image     -> Click(button, x, y)
@@ -68,10 +68,14 @@ class Game final : public GameFrame {
     // registered for that mode before. `record`, when there is one, says how the game is
     // started and must outlive the frame; the editor and the solution replay have none.
     void Register(const GameRecord* record, std::unique_ptr<GameVariant> variant);
+    // Adds the solution replay, which ShowSolution begins.
+    void Register(std::unique_ptr<SolutionReplay> replay);
     // The game registered for `mode`, or null.
     GameVariant* VariantOf(Mode mode) const;
     // The record of the game registered for `mode`; null for none, the editor and the replay.
-    const GameRecord* RecordOf(Mode mode) const { return mode < kModeCount ? records_[mode] : nullptr; }
+    const GameRecord* RecordOf(Mode mode) const {
+        return mode < kModeCount ? records_[mode] : nullptr;
+    }
     // Starts the game whose record holds `start`. Does nothing when that game is not
     // registered.
     void Start(const GameStart& start);
@@ -274,7 +278,7 @@ class Game final : public GameFrame {
     GameSound& sound_;
     std::array<std::unique_ptr<GameVariant>, kModeCount> variants_;
     std::array<const GameRecord*, kModeCount> records_{};
-    SolutionReplay* replay_ = nullptr; // registered by the constructor, begun by ShowSolution
+    SolutionReplay* replay_ = nullptr; // begun by ShowSolution; null until registered
     // The free tiles and moves in s_.scan are those of the board as it is. Every change of the
     // board is followed by a redraw request, which clears this, so a timer step recounts only
     // after a change.
