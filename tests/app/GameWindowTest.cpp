@@ -1,7 +1,6 @@
-#include "Installation.h"
+#include "WindowFixture.h"
 #include "app/BoardWidget.h"
 #include "app/HelpWindow.h"
-#include "app/MainWindow.h"
 #include "app/MusicMenu.h"
 #include "app/StatusLineWidget.h"
 #include "app/TitledMenu.h"
@@ -46,23 +45,12 @@ namespace {
 
 using testing::FakeClock;
 using testing::Installation;
+using testing::kQuietSettings;
 using testing::ModalAnswer;
+using testing::WindowFixture;
 
-const QByteArray kQuiet = "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\n";
-
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public WindowFixture {
   protected:
-    void Start(const QByteArray& settings = kQuiet) {
-        if (!settings.isEmpty())
-            installation_.Write("Zimora.ini", settings);
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
-    }
-
-    const GameState& State() const { return window_->TheGame().State(); }
-
     // Lets the 50 ms timer run until `done` holds, for at most two seconds.
     void TickUntil(const std::function<bool()>& done) {
         for (int i = 0; i < 100 && !done(); ++i)
@@ -115,10 +103,6 @@ class GameWindowTest : public ::testing::Test {
         QEvent event(type);
         QApplication::sendEvent(window_.get(), &event);
     }
-
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 // Between the player's actions the timer steps only as often as the screen changes: once a
@@ -267,7 +251,7 @@ TEST_F(GameWindowTest, ChecksAndPlaceComeFromTheSettingsFile) {
 // window centred, and the close writes that place back.
 TEST_F(GameWindowTest, APlaceOffEveryScreenOpensTheWindowCentred) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    Start(kQuiet + "XPos=50000\r\nYPos=-40000\r\nPreviousRes=" +
+    Start(kQuietSettings + "XPos=50000\r\nYPos=-40000\r\nPreviousRes=" +
           QByteArray::number(screen.width()) + "\r\n");
     const QPoint centred((screen.width() - 704) / 2, (screen.height() - 468) / 2);
     EXPECT_EQ(window_->pos(), centred);
@@ -282,7 +266,7 @@ TEST_F(GameWindowTest, APlaceOffEveryScreenOpensTheWindowCentred) {
 // before it.
 TEST_F(GameWindowTest, SizeAndStateAreKeptBetweenRuns) {
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
-    Start(kQuiet + "WindowWidth=700\r\nWindowHeight=500\r\nWindowState=1\r\n");
+    Start(kQuietSettings + "WindowWidth=700\r\nWindowHeight=500\r\nWindowState=1\r\n");
     EXPECT_TRUE(window_->isMaximized());
     EXPECT_EQ(window_->normalGeometry().size(), QSize(700, 500));
     EXPECT_TRUE(window_->Action("FullScreen1")->isEnabled());
@@ -296,7 +280,7 @@ TEST_F(GameWindowTest, SizeAndStateAreKeptBetweenRuns) {
     EXPECT_TRUE(QString(installation_.Read("Zimora.ini"))
                     .contains("\r\nWindowWidth=700\r\nWindowHeight=500\r\nWindowState=1\r\n"));
 
-    Start(kQuiet + "WindowWidth=90000\r\nWindowHeight=2\r\nWindowState=7\r\n");
+    Start(kQuietSettings + "WindowWidth=90000\r\nWindowHeight=2\r\nWindowState=7\r\n");
     EXPECT_FALSE(window_->isMaximized() || window_->isFullScreen());
     EXPECT_EQ(window_->size(), QSize(room.width(), window_->minimumHeight()));
     // The desktop's own key, never About's F11.
@@ -828,7 +812,7 @@ TEST_F(GameWindowTest, TilesetAndBackgroundMenusChangeThePictures) {
 }
 
 TEST_F(GameWindowTest, BeginsAGameAtOnceWhenAskedTo) {
-    Start(kQuiet + "StartDirectly=1\r\n");
+    Start(kQuietSettings + "StartDirectly=1\r\n");
     EXPECT_EQ(State().GameMode, ModeSolitaire);
     EXPECT_FALSE(window_->Welcome()->isVisible());
 }

@@ -1,7 +1,6 @@
-#include "Installation.h"
+#include "WindowFixture.h"
 #include "app/BoardWidget.h"
 #include "app/EditorPanel.h"
-#include "app/MainWindow.h"
 #include "app/WelcomePanel.h"
 #include "board/FreeRules.h"
 #include "board/Geometry.h"
@@ -12,8 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,24 +21,17 @@
 namespace zimora {
 namespace {
 
-using testing::FakeClock;
-using testing::Installation;
+using testing::WindowFixture;
 
 // The window as a player at the keyboard meets it: shown and active, every key sent to the
 // widget that has the keyboard focus.
-class KeyboardWindowTest : public ::testing::Test {
+class KeyboardWindowTest : public WindowFixture {
   protected:
     void SetUp() override {
-        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\n");
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
+        ASSERT_NO_FATAL_FAILURE(Start());
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
-
-    const GameState& State() const { return window_->TheGame().State(); }
 
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* focus = QApplication::focusWidget();
@@ -56,10 +48,6 @@ class KeyboardWindowTest : public ::testing::Test {
             Press(Qt::Key_Right);
         ASSERT_EQ(State().Look.cursor, face) << "tile " << tile;
     }
-
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 // The welcome panel's buttons take the keyboard while it is shown; once a game starts they are
@@ -195,9 +183,9 @@ TEST_F(KeyboardWindowTest, TheBoardAndTheStatusLineReadInWords) {
 
     const auto field = [this](const char* name) {
         QWidget* widget = window_->findChild<QWidget*>(name);
-        return widget == nullptr ? QString()
-                                 : QAccessible::queryAccessibleInterface(widget)->text(
-                                       QAccessible::Name);
+        return widget == nullptr
+                   ? QString()
+                   : QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
     QSignalSpy steps(window_->findChild<QTimer*>("Timer"), &QTimer::timeout);
     while (steps.count() < 2 && steps.wait(5000)) {

@@ -1,8 +1,7 @@
-#include "Installation.h"
+#include "WindowFixture.h"
 #include "app/BoardWidget.h"
 #include "app/EditorPanel.h"
 #include "app/LayoutChooser.h"
-#include "app/MainWindow.h"
 #include "app/ToolBar.h"
 #include "board/LayoutFiles.h"
 
@@ -27,18 +26,12 @@ namespace {
 using testing::FakeClock;
 using testing::Installation;
 using testing::ModalAnswer;
+using testing::WindowFixture;
 
-class LayoutEditorWindowTest : public ::testing::Test {
+class LayoutEditorWindowTest : public WindowFixture {
   protected:
-    void SetUp() override {
-        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\n");
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
-    }
+    void SetUp() override { Start(); }
 
-    const GameState& State() const { return window_->TheGame().State(); }
     std::string LayoutFile(const std::string& name) const {
         return installation_.Path() + "Layouts/" + name;
     }
@@ -48,10 +41,6 @@ class LayoutEditorWindowTest : public ::testing::Test {
             captions << action->text();
         return captions;
     }
-
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 // The pixels of the preview showing a miniature's face.

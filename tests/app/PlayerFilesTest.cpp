@@ -2,9 +2,7 @@
 // is never written over, a read-only one is left as it is, and the pictures chosen last time
 // come back at start-up without a dialog, or give way to a built-in one with one message.
 
-#include "app/MainWindow.h"
-
-#include "Installation.h"
+#include "WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -21,11 +19,11 @@
 namespace zimora {
 namespace {
 
-using testing::FakeClock;
-using testing::Installation;
+using testing::kQuietSettings;
 using testing::ModalAnswer;
+using testing::WindowFixture;
 
-class PlayerFilesTest : public ::testing::Test {
+class PlayerFilesTest : public WindowFixture {
   protected:
     // Starts the window and closes it again, answering every message box; returns what the
     // boxes said at start-up and at the close.
@@ -42,10 +40,7 @@ class PlayerFilesTest : public ::testing::Test {
             details_ << box->detailedText();
             box->button(QMessageBox::Ok)->click();
         });
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
+        ASSERT_NO_FATAL_FAILURE(Start({}));
         if (whileOpen)
             whileOpen();
         closing_ = true;
@@ -54,15 +49,10 @@ class PlayerFilesTest : public ::testing::Test {
 
     std::string PathOf(const char* name) const { return installation_.File(name).toStdString(); }
 
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
     bool closing_ = false;
     QStringList toldAtStart_, toldAtClose_, details_;
     int tallestBox_ = 0;
 };
-
-constexpr const char* kQuiet = "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\n";
 
 // An unreadable settings file (a named pipe, which a plain open would wait on for ever; text in
 // UTF-16) and an oversized score file: each is told once, kept whole as NAME.bad, and the close
@@ -96,7 +86,7 @@ TEST_F(PlayerFilesTest, AFileThatCannotBeReadIsKeptAsBadAndANewOneWritten) {
 // The mode bits decide, not access(): the superuser could write the file, but the player
 // marked it read-only.
 TEST_F(PlayerFilesTest, AReadOnlyFileIsToldOnceAndLeftAsItIs) {
-    installation_.Write("Zimora.ini", kQuiet);
+    installation_.Write("Zimora.ini", kQuietSettings);
     installation_.Write("Hallfame.ini", "[Clicks]\r\nRank1=Ann        12    0\r\n");
     for (const char* name : {"Zimora.ini", "Hallfame.ini"})
         std::filesystem::permissions(PathOf(name), std::filesystem::perms(0444));
@@ -105,7 +95,7 @@ TEST_F(PlayerFilesTest, AReadOnlyFileIsToldOnceAndLeftAsItIs) {
     EXPECT_TRUE(toldAtStart_[0].contains("Zimora.ini is read-only"));
     EXPECT_TRUE(toldAtStart_[1].contains("Hallfame.ini is read-only"));
     EXPECT_TRUE(toldAtClose_.isEmpty()) << toldAtClose_.join('\n').toStdString();
-    EXPECT_EQ(installation_.Read("Zimora.ini"), kQuiet);
+    EXPECT_EQ(installation_.Read("Zimora.ini"), kQuietSettings);
     for (const char* name : {"Zimora.ini", "Hallfame.ini"}) {
         EXPECT_EQ(std::filesystem::status(PathOf(name)).permissions(), std::filesystem::perms(0444))
             << name;
@@ -114,7 +104,7 @@ TEST_F(PlayerFilesTest, AReadOnlyFileIsToldOnceAndLeftAsItIs) {
 }
 
 TEST_F(PlayerFilesTest, ScoreEntriesThatCannotBeReadAreKeptInACopy) {
-    installation_.Write("Zimora.ini", kQuiet);
+    installation_.Write("Zimora.ini", kQuietSettings);
     const QByteArray scores =
         "[Clicks]\r\nRank1=Ann        12    0\r\nRank2=Bob        x1    0\r\n";
     installation_.Write("Hallfame.ini", scores);
@@ -129,7 +119,7 @@ TEST_F(PlayerFilesTest, ScoreEntriesThatCannotBeReadAreKeptInACopy) {
 // Every entry of every table unreadable makes a list of 230 entries: the box stays on a small
 // screen, and its details give the whole list.
 TEST_F(PlayerFilesTest, AMessageListingEveryEntryFitsOnASmallScreen) {
-    installation_.Write("Zimora.ini", kQuiet);
+    installation_.Write("Zimora.ini", kQuietSettings);
     StartAndClose();
     QString scores = installation_.Read("Hallfame.ini");
     for (const std::string& name : window_->TheGame().LayoutNames()) {
@@ -153,7 +143,7 @@ TEST_F(PlayerFilesTest, AMessageListingEveryEntryFitsOnASmallScreen) {
 TEST_F(PlayerFilesTest, PicturesLoadedFromDiskComeBackWithoutADialog) {
     const std::string tileset = std::string(ZIMORA_OUTPUT_DIR) + "/Tilesets/darkpai.bmp";
     const std::string background = std::string(ZIMORA_OUTPUT_DIR) + "/Backgrounds/catpats.jpg";
-    installation_.Write("Zimora.ini", QByteArray(kQuiet) + "Tileset=0\r\nBackground=3\r\n" +
+    installation_.Write("Zimora.ini", kQuietSettings + "Tileset=0\r\nBackground=3\r\n" +
                                           "LastLoadedTileset=" + tileset.c_str() + "\r\n" +
                                           "LastLoadedBackground=" + background.c_str() + "\r\n");
     StartAndClose([this] {
@@ -176,7 +166,7 @@ TEST_F(PlayerFilesTest, APictureThatCannotBeShownGivesWayToABuiltInOne) {
         ASSERT_TRUE(QFile::link(QDir(ZIMORA_OUTPUT_DIR).filePath(QString("Tilesets/") + name),
                                 installation_.File((std::string("Tilesets/") + name).c_str())));
     installation_.Write("Tilesets/bluepai.bmp", "BM, but damaged beyond reading");
-    installation_.Write("Zimora.ini", QByteArray(kQuiet) + "Tileset=3\r\nBackground=3\r\n" +
+    installation_.Write("Zimora.ini", kQuietSettings + "Tileset=3\r\nBackground=3\r\n" +
                                           "LastLoadedBackground=/nowhere/gone.jpg\r\n");
     StartAndClose([this] {
         EXPECT_TRUE(window_->Action("MahJongg1")->isChecked());
@@ -196,7 +186,7 @@ TEST_F(PlayerFilesTest, APictureThatCannotBeShownGivesWayToABuiltInOne) {
 // Statistics.ini follows the same rules: a file that cannot be read is told once and kept whole
 // as Statistics.ini.bad, and a new one is written in its place.
 TEST_F(PlayerFilesTest, AStatisticsFileThatCannotBeReadIsKeptAsBad) {
-    installation_.Write("Zimora.ini", kQuiet);
+    installation_.Write("Zimora.ini", kQuietSettings);
     const QByteArray utf16("[\0R\0i\0v\0e\0r\0s\0]\0", 16);
     installation_.Write("Statistics.ini", utf16);
     StartAndClose();

@@ -2,8 +2,7 @@
 // middle by Exit, the window's close button or SIGTERM, comes back at the next start paused on
 // the same board, clock and history; a damaged file is told once and set aside.
 
-#include "Installation.h"
-#include "app/MainWindow.h"
+#include "WindowFixture.h"
 #include "app/QuitSignals.h"
 #include "app/StatusLineWidget.h"
 #include "board/Tiles.h"
@@ -28,9 +27,8 @@
 namespace zimora {
 namespace {
 
-using testing::FakeClock;
-using testing::Installation;
 using testing::ModalAnswer;
+using testing::WindowFixture;
 
 const QByteArray kQuiet = "[Zimora]\r\nPlayMusic=0\r\nCoolStatus=0\r\nAnimate=0\r\n";
 
@@ -52,23 +50,17 @@ struct Seen {
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
-class SavedGameWindowTest : public ::testing::Test {
+class SavedGameWindowTest : public WindowFixture {
   protected:
-    void Start() {
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
-    }
+    // Closes the window and starts a new one an hour later, on the settings the close wrote.
     void Restart() {
         window_->close();
         window_.reset();
         clock_.Advance(3'600'000);
-        Start();
+        Start({});
     }
 
     Game& TheGame() { return const_cast<Game&>(window_->TheGame()); }
-    const GameState& State() const { return window_->TheGame().State(); }
     QString StatusText() const { return window_->StatusBar()->StatusText()->text(); }
 
     void Trigger(const char* item) { window_->Action(item)->trigger(); }
@@ -107,15 +99,11 @@ class SavedGameWindowTest : public ::testing::Test {
         TheGame().DropSelection();
         return false;
     }
-
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(SavedGameWindowTest, EveryGameClosedInTheMiddleComesBackPausedAtTheNextStart) {
     installation_.Write("Zimora.ini", kQuiet);
-    Start();
+    Start({});
     const struct {
         const char* item;
         std::function<void()> play;
@@ -164,7 +152,7 @@ TEST_F(SavedGameWindowTest, EveryGameClosedInTheMiddleComesBackPausedAtTheNextSt
 // The layout being drawn, with its name, survives the close; Exit leaves the editor as before.
 TEST_F(SavedGameWindowTest, TheEditorComesBackWithItsUnsavedLayout) {
     installation_.Write("Zimora.ini", kQuiet);
-    Start();
+    Start({});
     Trigger("CreateLayout1");
     window_->Editor().SetLayoutName("Half done");
     TheGame().Click(MouseButton::Left, State().OriginX + 20 * 10 + 6 - 36,
@@ -187,7 +175,7 @@ TEST_F(SavedGameWindowTest, ASignalToEndKeepsTheGame) {
     installation_.Write("Zimora.ini", kQuiet);
     QuitSignals::Catch();
     QuitSignals quitSignals;
-    Start();
+    Start({});
     quitSignals.CloseOnSignal(*window_);
     Trigger("RandomSolitaireGame1");
     Play(2500);
@@ -202,7 +190,7 @@ TEST_F(SavedGameWindowTest, ASignalToEndKeepsTheGame) {
     ASSERT_FALSE(window_->isVisible());
     EXPECT_TRUE(installation_.Exists("SavedGame.ini"));
     window_.reset();
-    Start();
+    Start({});
     EXPECT_TRUE(Seen(State()) == left);
 }
 
@@ -221,7 +209,7 @@ TEST_F(SavedGameWindowTest, ADamagedFileIsToldOnceAndSetAside) {
                 modal->close();
             }
         });
-        Start();
+        Start({});
     }
     ASSERT_EQ(told.size(), 1) << told.join('\n').toStdString();
     EXPECT_TRUE(told[0].contains("SavedGame.ini")) << told[0].toStdString();

@@ -1,4 +1,4 @@
-#include "Installation.h"
+#include "WindowFixture.h"
 #include "app/AboutBox.h"
 #include "app/AppResources.h"
 #include "app/BoardWidget.h"
@@ -46,6 +46,7 @@ namespace {
 using testing::FakeClock;
 using testing::Installation;
 using testing::ModalAnswer;
+using testing::WindowFixture;
 
 // The main menu as the player sees it: caption, then "|" and the shortcut; "-" a separator.
 struct ExpectedMenu {
@@ -115,26 +116,16 @@ std::string Describe(const QAction* action) {
         .toStdString();
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
   protected:
-    void SetUp() override {
-        // Music off: these tests look at the window, not at the music.
-        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        const Status started = window_->Init();
-        ASSERT_TRUE(started.ok()) << started.error();
-        window_->show();
-    }
+    // Music off: these tests look at the window, not at the music.
+    void SetUp() override { Start("[Zimora]\r\nPlayMusic=0\r\n"); }
 
     bool Checked(const char* item) const {
         const QAction* action = window_->findChild<QAction*>(item);
         EXPECT_NE(action, nullptr) << item;
         return action != nullptr && action->isChecked();
     }
-
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(WindowTest, MenuBarHoldsEveryMenuAndItemInOrder) {
@@ -361,15 +352,13 @@ QPalette PaletteOf(bool dark) {
     return dark ? DarkPalette() : QApplication::style()->standardPalette();
 }
 
-class ChromeContrastTest : public ::testing::TestWithParam<PaletteSwitch> {
+class ChromeContrastTest : public WindowFixture,
+                           public ::testing::WithParamInterface<PaletteSwitch> {
   protected:
     void SetUp() override {
         before_ = QApplication::palette();
         QApplication::setPalette(PaletteOf(GetParam().darkWhenBuilt));
-        installation_.Write("Zimora.ini", "[Zimora]\r\nPlayMusic=0\r\n");
-        window_ = std::make_unique<MainWindow>(installation_.Path(), clock_);
-        ASSERT_TRUE(window_->Init().ok());
-        window_->show();
+        ASSERT_NO_FATAL_FAILURE(Start("[Zimora]\r\nPlayMusic=0\r\n"));
         // Every part with colours of its own is built before the switch.
         window_->HelpForm();
         window_->EditorBar();
@@ -385,9 +374,6 @@ class ChromeContrastTest : public ::testing::TestWithParam<PaletteSwitch> {
     }
 
     QPalette before_;
-    Installation installation_;
-    FakeClock clock_;
-    std::unique_ptr<MainWindow> window_;
     std::unique_ptr<AboutBox> about_;
 };
 

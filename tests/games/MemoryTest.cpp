@@ -55,15 +55,7 @@ TEST(Memory, ClearingTheBoardEntersTheTimeWithItsPenalty) {
     GamesFixture f;
     f.game.LoadScores(ProfileFile());
     f.game.SetPlayerName("Mia");
-    f.game.Start(kMemoryEasy);
-    f.Click(1);
-    f.Click(5);
-    f.Wait(500);
-    for (int tile = 1; tile <= 32; tile += 2) {
-        f.Click(tile);
-        f.Click(tile + 1);
-        f.Wait(500);
-    }
+    f.ClearEasyMemory();
     EXPECT_EQ(f.s().GameMode, ModeGameOver);
     EXPECT_EQ(f.s().Scores.Entry(1, kMemoryEasyColumn).Text(), "Mia        10    2");
     EXPECT_EQ(f.s().Status.Message, "You WON ! Your time is : 00:10");

@@ -197,15 +197,7 @@ TEST(StatisticsFlow, RiversAndMemoryCountInTheTablesOfTheirFields) {
     EXPECT_EQ(f.Counts("Rivers").bestResult, 3);
     EXPECT_EQ(f.Counts("Rivers2").won, 1);
 
-    f.game.Start(kMemoryEasy);
-    f.Click(1);
-    f.Click(5);
-    f.Wait(500);
-    for (int tile = 1; tile <= 32; tile += 2) {
-        f.Click(tile);
-        f.Click(tile + 1);
-        f.Wait(500);
-    }
+    f.ClearEasyMemory();
     ASSERT_EQ(f.s().GameMode, ModeGameOver);
     f.game.Start(kMemoryHard);
     int mate = 2;

@@ -50,34 +50,29 @@ bool WaitForStatus(PlayFixture& f, const std::string& text, int steps = 400) {
     return f.s().Status.Message == text;
 }
 
-TEST(WinnableWatch, TellsWhenOneBadMoveLosesTheGameAndWhenBackWinsItAgain) {
-    PlayFixture f;
+// Starts game 21 and plays its losing move, which the watch tells.
+void PlayTheLosingMove(PlayFixture& f) {
     const std::pair<int, int> losing = StartGameWithALosingMove(f);
     ASSERT_NE(losing.first, 0);
     f.Wait(50);
-
     f.Click(losing.first);
     f.Click(losing.second);
     ASSERT_EQ(f.s().board.TilesLeft, 142);
-    EXPECT_TRUE(
+    ASSERT_TRUE(
         WaitForStatus(f, "No longer winnable: Back 1 move to return to a winnable position."))
         << f.s().Status.Message;
+}
 
+TEST(WinnableWatch, TellsWhenOneBadMoveLosesTheGameAndWhenBackWinsItAgain) {
+    PlayFixture f;
+    ASSERT_NO_FATAL_FAILURE(PlayTheLosingMove(f));
     f.game.Back();
     EXPECT_TRUE(WaitForStatus(f, "The game can be won again.")) << f.s().Status.Message;
 }
 
 TEST(WinnableWatch, CountsTheMovesBackAsPlayGoesOnInALostGame) {
     PlayFixture f;
-    const std::pair<int, int> losing = StartGameWithALosingMove(f);
-    ASSERT_NE(losing.first, 0);
-    f.Wait(50);
-    f.Click(losing.first);
-    f.Click(losing.second);
-    ASSERT_TRUE(
-        WaitForStatus(f, "No longer winnable: Back 1 move to return to a winnable position."))
-        << f.s().Status.Message;
-
+    ASSERT_NO_FATAL_FAILURE(PlayTheLosingMove(f));
     FreeScan scan;
     CountFreeTiles(f.s().board, FreeRule::Standard, scan);
     std::pair<int, int> next{0, 0};
