@@ -28,9 +28,9 @@ class NoView final : public QuietView {
 
 class NoQuestions final : public PlayerQuestions {
   public:
-    bool AskYesNo(std::string_view, std::string_view) override { return false; }
-    bool AskOkCancel(std::string_view, std::string_view) override { return false; }
-    void ReportError(std::string_view) override {}
+    bool AskYesNo(std::string_view, const Message&) override { return false; }
+    bool AskOkCancel(std::string_view, const Message&) override { return false; }
+    void ReportError(const Message&) override {}
     void ShowHelp(HelpPage) override {}
 };
 

@@ -440,6 +440,38 @@
         <source>If you want to change the game mode, you&apos;ll have to restart your game. Do you wish to continue ?</source>
         <translation>Um den Spielmodus zu ändern, müssen Sie das Spiel neu beginnen. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 on %2 ?</source>
+        <translation>Wollen Sie die Statistik von %1 auf %2 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 ?</source>
+        <translation>Wollen Sie die Statistik von %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins with a dot, which would hide the file: please choose another name.</source>
+        <translation>„%1“ beginnt mit einem Punkt, der die Datei verstecken würde: Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: a layout file name may not hold control characters, / \ [ or ].</source>
+        <translation>„%1“ ist kein einfacher Dateiname: Der Name einer Aufstellungsdatei darf weder Steuerzeichen noch / \ [ oder ] enthalten.</translation>
+    </message>
+    <message>
+        <source>Layouts are kept in %1 so that the Layout menu finds them: please choose a name there.</source>
+        <translation>Aufstellungen liegen in %1, damit das Menü Aufstellung sie findet: Bitte wählen Sie dort einen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 comes with Zimora and is kept as it is: please choose another name for your layout.</source>
+        <translation>%1 gehört zu Zimora und bleibt unverändert: Bitte wählen Sie einen anderen Namen für Ihre Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 would show in the Layout menu as the layout %2 does: please choose another name for your layout.</source>
+        <translation>%1 würde im Menü Aufstellung unter demselben Namen wie die Aufstellung %2 erscheinen: Bitte wählen Sie einen anderen Namen für Ihre Aufstellung.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it ?</source>
+        <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -581,6 +613,34 @@
     <message>
         <source>Zimora 6.0 - Mah-Jongg tile games</source>
         <translation>Zimora 6.0 - Mah-Jongg-Steinspiele</translation>
+    </message>
+    <message>
+        <source>Layout %1 saved in %2.</source>
+        <translation>Aufstellung %1 in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Congratulations !! You WON !</source>
+        <translation>Herzlichen Glückwunsch!! Sie haben GEWONNEN!</translation>
+    </message>
+    <message>
+        <source>Layout %1 selected.</source>
+        <translation>Aufstellung %1 gewählt.</translation>
+    </message>
+    <message>
+        <source>Your game is back as you left it: press F12 (Continue) to play on.</source>
+        <translation>Ihr Spiel ist wieder so, wie Sie es verlassen haben: Drücken Sie F12 (Weiter), um weiterzuspielen.</translation>
+    </message>
+    <message>
+        <source>Your layout is back as you left it.</source>
+        <translation>Ihre Aufstellung ist wieder so, wie Sie sie verlassen haben.</translation>
+    </message>
+    <message>
+        <source>You WON ! Your time is : %1</source>
+        <translation>Sie haben GEWONNEN! Ihre Zeit: %1</translation>
+    </message>
+    <message>
+        <source> - New best on game #%1 (was %2) !</source>
+        <translation> - Neuer Rekord in Spiel Nr. %1 (bisher %2)!</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1050,10 @@
 Page Up/Down: layer    Ctrl+arrows: move the board</source>
         <translation>Klick oder Leertaste: setzen    Rechtsklick oder Entf: entfernen
 Bild auf/ab: Ebene    Strg+Pfeile: Brett verschieben</translation>
+    </message>
+    <message>
+        <source>%1 Layout</source>
+        <translation>Aufstellung %1</translation>
     </message>
 </context>
 </TS>

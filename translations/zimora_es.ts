@@ -440,6 +440,38 @@
         <source>If you want to change the game mode, you&apos;ll have to restart your game. Do you wish to continue ?</source>
         <translation>Para cambiar el modo de juego tendrá que reiniciar la partida. ¿Desea continuar?</translation>
     </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 on %2 ?</source>
+        <translation>¿De verdad quiere borrar las estadísticas de %1 en %2?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 ?</source>
+        <translation>¿De verdad quiere borrar las estadísticas de %1?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins with a dot, which would hide the file: please choose another name.</source>
+        <translation>«%1» empieza por un punto, lo que ocultaría el archivo: elija otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: a layout file name may not hold control characters, / \ [ or ].</source>
+        <translation>«%1» no es un nombre de archivo simple: el nombre de un archivo de disposición no puede contener caracteres de control, / \ [ ni ].</translation>
+    </message>
+    <message>
+        <source>Layouts are kept in %1 so that the Layout menu finds them: please choose a name there.</source>
+        <translation>Las disposiciones se guardan en %1 para que el menú Disposición las encuentre: elija un nombre en esa carpeta, por favor.</translation>
+    </message>
+    <message>
+        <source>%1 comes with Zimora and is kept as it is: please choose another name for your layout.</source>
+        <translation>%1 viene con Zimora y se conserva tal cual: elija otro nombre para su disposición, por favor.</translation>
+    </message>
+    <message>
+        <source>%1 would show in the Layout menu as the layout %2 does: please choose another name for your layout.</source>
+        <translation>%1 aparecería en el menú Disposición con el mismo nombre que la disposición %2: elija otro nombre para su disposición, por favor.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it ?</source>
+        <translation>%1 ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -581,6 +613,34 @@
     <message>
         <source>Zimora 6.0 - Mah-Jongg tile games</source>
         <translation>Zimora 6.0 - juegos de fichas de Mah-Jongg</translation>
+    </message>
+    <message>
+        <source>Layout %1 saved in %2.</source>
+        <translation>Disposición %1 guardada en %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations !! You WON !</source>
+        <translation>¡¡Enhorabuena!! ¡Ha GANADO!</translation>
+    </message>
+    <message>
+        <source>Layout %1 selected.</source>
+        <translation>Disposición %1 elegida.</translation>
+    </message>
+    <message>
+        <source>Your game is back as you left it: press F12 (Continue) to play on.</source>
+        <translation>Su partida ha vuelto tal como la dejó: pulse F12 (Continuar) para seguir jugando.</translation>
+    </message>
+    <message>
+        <source>Your layout is back as you left it.</source>
+        <translation>Su disposición ha vuelto tal como la dejó.</translation>
+    </message>
+    <message>
+        <source>You WON ! Your time is : %1</source>
+        <translation>¡Ha GANADO! Su tiempo: %1</translation>
+    </message>
+    <message>
+        <source> - New best on game #%1 (was %2) !</source>
+        <translation> - ¡Nuevo récord en la partida n.º %1 (antes %2)!</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1050,10 @@
 Page Up/Down: layer    Ctrl+arrows: move the board</source>
         <translation>Clic o Espacio: poner    Clic derecho o Supr: quitar
 Re Pág/Av Pág: capa    Ctrl+flechas: mover el tablero</translation>
+    </message>
+    <message>
+        <source>%1 Layout</source>
+        <translation>Disposición %1</translation>
     </message>
 </context>
 </TS>

@@ -440,6 +440,38 @@
         <source>If you want to change the game mode, you&apos;ll have to restart your game. Do you wish to continue ?</source>
         <translation>Pour changer de mode de jeu, il faut recommencer la partie. Voulez-vous continuer ?</translation>
     </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 on %2 ?</source>
+        <translation>Voulez-vous vraiment effacer les statistiques de %1 sur %2 ?</translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the statistics of %1 ?</source>
+        <translation>Voulez-vous vraiment effacer les statistiques de %1 ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; begins with a dot, which would hide the file: please choose another name.</source>
+        <translation>« %1 » commence par un point, ce qui cacherait le fichier : veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a plain file name: a layout file name may not hold control characters, / \ [ or ].</source>
+        <translation>« %1 » n&apos;est pas un simple nom de fichier : un nom de fichier de disposition ne peut contenir ni caractère de contrôle, ni / \ [ ou ].</translation>
+    </message>
+    <message>
+        <source>Layouts are kept in %1 so that the Layout menu finds them: please choose a name there.</source>
+        <translation>Les dispositions sont rangées dans %1 pour que le menu Disposition les trouve : veuillez choisir un nom dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>%1 comes with Zimora and is kept as it is: please choose another name for your layout.</source>
+        <translation>%1 est fourni avec Zimora et reste tel quel : veuillez choisir un autre nom pour votre disposition.</translation>
+    </message>
+    <message>
+        <source>%1 would show in the Layout menu as the layout %2 does: please choose another name for your layout.</source>
+        <translation>%1 apparaîtrait dans le menu Disposition sous le même nom que la disposition %2 : veuillez choisir un autre nom pour votre disposition.</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it ?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>
@@ -581,6 +613,34 @@
     <message>
         <source>Zimora 6.0 - Mah-Jongg tile games</source>
         <translation>Zimora 6.0 - jeux de tuiles de Mah-Jongg</translation>
+    </message>
+    <message>
+        <source>Layout %1 saved in %2.</source>
+        <translation>Disposition %1 enregistrée dans %2.</translation>
+    </message>
+    <message>
+        <source>Congratulations !! You WON !</source>
+        <translation>Félicitations !! Vous avez GAGNÉ !</translation>
+    </message>
+    <message>
+        <source>Layout %1 selected.</source>
+        <translation>Disposition %1 choisie.</translation>
+    </message>
+    <message>
+        <source>Your game is back as you left it: press F12 (Continue) to play on.</source>
+        <translation>Votre partie est revenue telle que vous l&apos;aviez laissée : appuyez sur F12 (Continuer) pour reprendre.</translation>
+    </message>
+    <message>
+        <source>Your layout is back as you left it.</source>
+        <translation>Votre disposition est revenue telle que vous l&apos;aviez laissée.</translation>
+    </message>
+    <message>
+        <source>You WON ! Your time is : %1</source>
+        <translation>Vous avez GAGNÉ ! Votre temps : %1</translation>
+    </message>
+    <message>
+        <source> - New best on game #%1 (was %2) !</source>
+        <translation> - Nouveau record sur la partie n° %1 (il était de %2) !</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1050,10 @@
 Page Up/Down: layer    Ctrl+arrows: move the board</source>
         <translation>Clic ou Espace : poser    Clic droit ou Suppr : enlever
 Page préc./suiv. : étage    Ctrl+flèches : déplacer le plateau</translation>
+    </message>
+    <message>
+        <source>%1 Layout</source>
+        <translation>Disposition %1</translation>
     </message>
 </context>
 </TS>

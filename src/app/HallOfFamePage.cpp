@@ -37,7 +37,7 @@ void HallOfFamePage::FillChooser() {
     QComboBox* chooser = form_.LayoutComboBox();
     chooser->clear();
     const GameState& state = game_.State();
-    for (const std::string& caption : state.Scores.ChooserCaptions(game_.LayoutNames()))
+    for (const Message& caption : state.Scores.ChooserCaptions(game_.LayoutNames()))
         chooser->addItem(TranslatedText("Window", caption));
     chooser->setCurrentIndex(
         state.Scores.ChooserItem(state.ScoreColumn, state.Layouts.LayoutCount()));

@@ -135,7 +135,7 @@ void QtGameView::ShowStatusLine(const StatusLine& line) {
                                   Text(line.TimeLine), Text(line.StatusText));
 }
 
-std::string QtGameView::StatusInPlayersLanguage(std::string_view text) const {
+std::string QtGameView::StatusInPlayersLanguage(const Message& text) const {
     return TranslatedText("Status", text).toStdString();
 }
 
@@ -171,7 +171,7 @@ void QtGameView::Announce(std::string_view text) {
 // ---------------------------------------------------------------------------------------------
 // Questions to the player. The timer goes on in the nested loop of each box.
 
-bool QtGameView::AskQuestion(std::string_view title, std::string_view text, int buttons, int yes) {
+bool QtGameView::AskQuestion(std::string_view title, const Message& text, int buttons, int yes) {
     ++questionsOpen_;
     QMessageBox box(QMessageBox::Question, TranslatedText("Message", title),
                     TranslatedText("Message", text),
@@ -181,17 +181,17 @@ bool QtGameView::AskQuestion(std::string_view title, std::string_view text, int 
     return answer == yes;
 }
 
-bool QtGameView::AskYesNo(std::string_view title, std::string_view text) {
+bool QtGameView::AskYesNo(std::string_view title, const Message& text) {
     return AskQuestion(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
 }
 
-bool QtGameView::AskOkCancel(std::string_view title, std::string_view text) {
+bool QtGameView::AskOkCancel(std::string_view title, const Message& text) {
     return AskQuestion(title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
 }
 
-void QtGameView::ReportError(std::string_view text) {
+void QtGameView::ReportError(const Message& text) {
     ++questionsOpen_;
-    ShowMessage(&window_, QMessageBox::Critical, "Zimora 6.0", Text(text));
+    ShowMessage(&window_, QMessageBox::Critical, "Zimora 6.0", TranslatedText("Message", text));
     --questionsOpen_;
 }
 
@@ -261,7 +261,7 @@ std::string QtGameView::AskLayoutFile(const std::string& folder) {
     return chosen ? dialog.selectedFiles().constFirst().toStdString() : std::string();
 }
 
-void QtGameView::Tell(std::string_view text) {
+void QtGameView::Tell(const Message& text) {
     ++questionsOpen_;
     ShowMessage(&window_, QMessageBox::Information, "Zimora 6.0", TranslatedText("Message", text));
     --questionsOpen_;

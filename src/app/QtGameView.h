@@ -92,7 +92,7 @@ class QtGameView final : public GameView,
     void RepaintSidePanel() override;
     void RepaintNow() override;
     void ShowStatusLine(const StatusLine& line) override;
-    std::string StatusInPlayersLanguage(std::string_view text) const override;
+    std::string StatusInPlayersLanguage(const Message& text) const override;
     void ShowWelcome(bool visible) override;
     void SetPauseCaptions(bool paused) override;
     void ShowTilePreview(int tile) override;
@@ -100,9 +100,9 @@ class QtGameView final : public GameView,
     void CursorMoved() override;
     void Announce(std::string_view text) override;
     // PlayerQuestions
-    bool AskYesNo(std::string_view title, std::string_view text) override;
-    bool AskOkCancel(std::string_view title, std::string_view text) override;
-    void ReportError(std::string_view text) override;
+    bool AskYesNo(std::string_view title, const Message& text) override;
+    bool AskOkCancel(std::string_view title, const Message& text) override;
+    void ReportError(const Message& text) override;
     void ShowHelp(HelpPage page) override;
     // GameSound
     void PlayWave(std::string_view name) override;
@@ -113,12 +113,12 @@ class QtGameView final : public GameView,
     void ShowLayoutName(std::string_view name) override;
     void RedrawArea(const RedrawRegion& region) override;
     std::string AskLayoutFile(const std::string& folder) override;
-    void Tell(std::string_view text) override;
+    void Tell(const Message& text) override;
     void LayoutListed(int number) override;
 
   private:
     void BoardChanged(const QRect& area);
-    bool AskQuestion(std::string_view title, std::string_view text, int buttons, int yes);
+    bool AskQuestion(std::string_view title, const Message& text, int buttons, int yes);
 
     QWidget& window_;
     std::string dataDir_;

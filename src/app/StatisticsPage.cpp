@@ -172,12 +172,15 @@ void StatisticsPage::ResetTable() {
     if (chosen < 0 || chosen >= static_cast<int>(tables.size()))
         return;
     const StatisticsTable& table = tables[chosen];
-    const std::string name = table.perLayout
-                                 ? table.caption + " on " + layouts_->currentText().toStdString()
-                                 : table.caption;
-    if (game_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."),
-                                      "Do you really want to remove the statistics of " + name +
-                                          " ?"))
+    const Message question =
+        table.perLayout
+            ? Message(ZIMORA_TEXT("Message", "Do you really want to remove the statistics of %1 "
+                                             "on %2 ?"))
+                  .With(table.caption)
+                  .With(layouts_->currentText().toStdString())
+            : Message(ZIMORA_TEXT("Message", "Do you really want to remove the statistics of %1 ?"))
+                  .With(table.caption);
+    if (game_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."), question))
         game_.GameStatistics().Reset(table.key);
     ShowTable();
 }

@@ -25,8 +25,9 @@ QString Tr(const char* context, const char* text) {
     return QCoreApplication::translate(context, text);
 }
 
-QString TranslatedText(const char* context, std::string_view text) {
-    const std::string source(text);
+namespace {
+
+QString TranslatedPattern(const char* context, const std::string& source) {
     const QString translated = QCoreApplication::translate(context, source.c_str());
     if (translated != QString::fromStdString(source))
         return translated;
@@ -42,6 +43,22 @@ QString TranslatedText(const char* context, std::string_view text) {
     const int count = std::stoi(source.substr(first, length));
     const QString plural = QCoreApplication::translate(context, counted.c_str(), nullptr, count);
     return plural != QString::fromStdString(counted) ? plural : translated;
+}
+
+} // namespace
+
+QString TranslatedText(const char* context, const Message& message) {
+    if (message.Arguments().empty())
+        return message.IsWord() ? QString::fromStdString(message.Pattern())
+                                : TranslatedPattern(context, message.Pattern());
+    std::vector<std::string> arguments;
+    arguments.reserve(message.Arguments().size());
+    for (const Message& argument : message.Arguments())
+        arguments.push_back(TranslatedText(context, argument).toStdString());
+    const std::string pattern = message.IsWord()
+                                    ? message.Pattern()
+                                    : TranslatedPattern(context, message.Pattern()).toStdString();
+    return QString::fromStdString(FillArguments(pattern, arguments));
 }
 
 Translations::Translations(const QLocale& locale, const QString& folder)

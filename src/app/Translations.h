@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,10 +17,11 @@ namespace zimora {
 // A text of `context` in the player's language. lupdate collects the texts of these calls as it
 // collects QCoreApplication::translate (translations/CMakeLists.txt tells it the name).
 QString Tr(const char* context, const char* text);
-// A text the game's core gives, marked there with ZIMORA_TEXT: translated when it is one of the
-// marked texts of `context`, else shown as it is (a text the core built around a number or a
-// name, or a file's own text).
-QString TranslatedText(const char* context, std::string_view text);
+// A text the game's core gives, in the player's language. A text marked there with ZIMORA_TEXT
+// is translated when it is one of the marked texts of `context`, and so is a text the core built
+// with WithCount; any other text (a file's own text) is shown as it is. A message's pattern and
+// each argument that is a text are translated so, the words put in as they are.
+QString TranslatedText(const char* context, const Message& message);
 
 // The translators of the player's language, installed for as long as this object lives: the
 // program's own, zimora_LANG.qm from `folder` (beside the data, in a portable and in an installed

@@ -63,23 +63,23 @@ std::string ClashingCaption(const LayoutList& list, const std::string& path) {
 
 } // namespace
 
-std::string LayoutFileNameProblem(std::string_view fileName) {
+Message LayoutFileNameProblem(std::string_view fileName) {
     std::string_view stem = fileName;
     if (stem.ends_with(kLayExtension))
         stem.remove_suffix(kLayExtension.size());
-    std::string message = "\"";
-    message += fileName;
-    message += "\" ";
     if (stem.find_first_not_of(' ') == std::string_view::npos)
         return ZIMORA_TEXT("Message", "A layout file needs a name.");
     if (stem.front() == '.')
-        return message + "begins with a dot, which would hide the file: please choose another "
-                         "name.";
+        return Message(ZIMORA_TEXT("Message", "\"%1\" begins with a dot, which would hide the "
+                                              "file: please choose another name."))
+            .With(fileName);
     for (const char c : fileName) {
         const auto code = static_cast<unsigned char>(c);
         if (code < 32 || code == 127 || c == '/' || c == '\\' || c == '[' || c == ']')
-            return message + "is not a plain file name: a layout file name may not hold control "
-                             "characters, / \\ [ or ].";
+            return Message(ZIMORA_TEXT("Message", "\"%1\" is not a plain file name: a layout "
+                                                  "file name may not hold control characters, "
+                                                  "/ \\ [ or ]."))
+                .With(fileName);
     }
     return {};
 }
@@ -439,7 +439,9 @@ bool LayoutEditor::Finish(bool save, bool askName) {
     frame_.BeginGame();
     // Said after the game's own start message, which would otherwise hide it at once.
     if (save)
-        frame_.ShowStatus("Layout " + name_ + " saved in " + std::string(FileNameOf(path_)) + ".");
+        frame_.ShowStatus(Message(ZIMORA_TEXT("Status", "Layout %1 saved in %2."))
+                              .With(name_)
+                              .With(FileNameOf(path_)));
     return true;
 }
 
@@ -448,7 +450,7 @@ bool LayoutEditor::SaveLayout(bool askName) {
     if (path.empty())
         return false;
     if (Status written = WriteLayFile(path, name_, frame_.State().Layout); !written) {
-        frame_.Questions().ReportError(written.error());
+        frame_.Questions().ReportError(written.why());
         return false;
     }
     path_ = path;
@@ -468,31 +470,40 @@ std::string LayoutEditor::ChooseFile() {
         const std::string_view folder = FolderOf(path);
         std::string name(FileNameOf(path));
         if (!SameFolder(folder, folder_)) {
-            view_.Tell("Layouts are kept in " + folder_ +
-                       " so that the Layout menu finds them: please choose a name there.");
+            view_.Tell(Message(ZIMORA_TEXT("Message", "Layouts are kept in %1 so that the Layout "
+                                                      "menu finds them: please choose a name "
+                                                      "there."))
+                           .With(folder_));
             continue;
         }
-        if (std::string problem = LayoutFileNameProblem(name); !problem.empty()) {
+        if (Message problem = LayoutFileNameProblem(name); !problem.empty()) {
             view_.Tell(problem);
             continue;
         }
         if (!name.ends_with(kLayExtension))
             name += kLayExtension;
         if (IsShippedLayout(name)) {
-            view_.Tell(name + " comes with Zimora and is kept as it is: please choose another "
-                              "name for your layout.");
+            view_.Tell(Message(ZIMORA_TEXT("Message", "%1 comes with Zimora and is kept as it "
+                                                      "is: please choose another name for your "
+                                                      "layout."))
+                           .With(name));
             continue;
         }
         path = folder_ + name;
         if (const std::string other = ClashingCaption(frame_.State().Layouts, path);
             !other.empty()) {
-            view_.Tell(name + " would show in the Layout menu as the layout " + other +
-                       " does: please choose another name for your layout.");
+            view_.Tell(Message(ZIMORA_TEXT("Message", "%1 would show in the Layout menu as the "
+                                                      "layout %2 does: please choose another "
+                                                      "name for your layout."))
+                           .With(name)
+                           .With(other));
             continue;
         }
         if (FileExists(path) &&
             !frame_.Questions().AskYesNo(ZIMORA_TEXT("Message", "Please confirm..."),
-                                         name + " already exists. Do you want to replace it ?"))
+                                         Message(ZIMORA_TEXT("Message", "%1 already exists. Do "
+                                                                        "you want to replace it ?"))
+                                             .With(name)))
             continue;
         return path;
     }

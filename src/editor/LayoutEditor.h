@@ -28,7 +28,7 @@ class EditorView {
     // The save dialog, opened in `folder`: the path the player chose, empty when cancelled.
     virtual std::string AskLayoutFile(const std::string& folder) = 0;
     // A message box with an OK button, for what the player must know before going on.
-    virtual void Tell(std::string_view text) = 0;
+    virtual void Tell(const Message& text) = 0;
     // Layout number `number` was added to the layout list: it needs its Layout menu item.
     virtual void LayoutListed(int number) = 0;
 };
@@ -146,6 +146,6 @@ class LayoutEditor final : public GameVariant {
 // plain name is not empty or blanks only, does not begin with a dot and holds no control
 // character, no slash or backslash and no square bracket (which would break the Hall of Fame
 // section).
-std::string LayoutFileNameProblem(std::string_view fileName);
+Message LayoutFileNameProblem(std::string_view fileName);
 
 } // namespace zimora

@@ -372,7 +372,7 @@ void Clicks::SettleScore() {
     s.ElapsedSeconds = s.board.TilesLeft;
 }
 
-std::string Clicks::ResultMessage(std::int32_t total) const {
+Message Clicks::ResultMessage(std::int32_t total) const {
     return WithCount(ZIMORA_COUNTED_TEXT("Status", "Number of tiles left : %n"), total);
 }
 

@@ -39,7 +39,7 @@ class Clicks final : public GameVariant {
     void TimerStep() override;
     void LeftPlay() override;
     void SettleScore() override;
-    std::string ResultMessage(std::int32_t total) const override;
+    Message ResultMessage(std::int32_t total) const override;
     // The field and every snapshot of the undo store, a block a number.
     void SaveState(SavedGame& saved) const override;
     void RestoreState(SavedGameReader& saved) override;

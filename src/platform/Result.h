@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,7 +14,10 @@ template <class T> class Result {
 public:
     Result(T value) : state_(std::move(value)) {}
 
-    static Result Failure(std::string message) { return Result(Error{std::move(message)}); }
+    static Result Failure(Message why) {
+        std::string message = why.English();
+        return Result(Error{std::move(why), std::move(message)});
+    }
 
     bool ok() const { return std::holds_alternative<T>(state_); }
     explicit operator bool() const { return ok(); }
@@ -23,10 +28,13 @@ public:
     const T& operator*() const& { return value(); }
     const T* operator->() const { return &value(); }
 
+    // The reason in English, and as a message for the player's language.
     const std::string& error() const { return std::get<Error>(state_).message; }
+    const Message& why() const { return std::get<Error>(state_).why; }
 
 private:
     struct Error {
+        Message why;
         std::string message;
     };
     explicit Result(Error error) : state_(std::move(error)) {}

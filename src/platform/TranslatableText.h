@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Marks a text the player sees, in the tables and messages of the libraries that use no Qt: the
 // text stays plain English here, and the program's shell translates it where it shows it, with
@@ -26,5 +28,46 @@ inline std::string WithCount(std::string_view text, long long count) {
         result.replace(at, 2, std::to_string(count));
     return result;
 }
+
+// A text the player reads that the core builds around words it does not translate (a name, a
+// time, a file name) or around other texts: a pattern in which %1 to %9 stand for its arguments,
+// so that a translation may put them where its language wants them. The core reads it in
+// English; the shell translates the pattern and every argument given as a text, then fills the
+// translated pattern by the same rule (FillArguments). A plain text, marked or not, is a message
+// without arguments.
+class Message {
+  public:
+    Message() = default;
+    Message(std::string text) : pattern_(std::move(text)) {}
+    Message(std::string_view text) : pattern_(text) {}
+    Message(const char* text) : pattern_(text) {}
+
+    // The next argument: a word shown as it is, never looked up for a translation.
+    Message& With(std::string_view word) &;
+    Message&& With(std::string_view word) && { return std::move(With(word)); }
+    // The next argument: a text translated in its turn.
+    Message& WithText(Message text) &;
+    Message&& WithText(Message text) && { return std::move(WithText(std::move(text))); }
+
+    // `first` followed by `second`, each in the player's language.
+    static Message Joined(Message first, Message second);
+
+    // The pattern as written in the source: the key of its translation, unless it is a word.
+    const std::string& Pattern() const { return pattern_; }
+    bool IsWord() const { return word_; }
+    const std::vector<Message>& Arguments() const { return arguments_; }
+    bool empty() const { return pattern_.empty() && arguments_.empty(); }
+
+    std::string English() const;
+
+  private:
+    std::string pattern_;
+    std::vector<Message> arguments_;
+    bool word_ = false;
+};
+
+// `pattern` with each %1 to %9 replaced by the argument of that number, in one pass, so that an
+// argument holding "%2" stays as it is; a number without an argument is left as it stands.
+std::string FillArguments(std::string_view pattern, const std::vector<std::string>& arguments);
 
 } // namespace zimora

@@ -361,7 +361,7 @@ void Game::UpdateCounters() {
     }
 }
 
-void Game::ShowStatus(std::string_view text) {
+void Game::ShowStatus(const Message& text) {
     s_.Status.Show(view_.StatusInPlayersLanguage(text));
 }
 
@@ -461,7 +461,7 @@ void Game::GameOver() {
         variant->SettleScore();
     UpdateCounters();
     StopGame(!keepsField);
-    std::string message = "Congratulations !! You WON !";
+    Message message = ZIMORA_TEXT("Status", "Congratulations !! You WON !");
     EnterMode(ModeGameOver);
     s_.ResumeMode = ModeGameOver;
     if (s_.Options.TrackHallOfFameTime) {
@@ -474,7 +474,7 @@ void Game::GameOver() {
             s_.NameEntryMode = false;
         }
     }
-    ShowStatus(message + statistics_.EndNote());
+    ShowStatus(Message::Joined(std::move(message), statistics_.EndNote()));
 }
 
 // With no game in play the mark simply turns; a game in play decides for itself.
@@ -907,7 +907,7 @@ void Game::AnnounceLayout() {
         ShowStatus(kTitleMessage);
         return;
     }
-    ShowStatus("Layout " + Upper(s_.LayoutName) + " selected.");
+    ShowStatus(Message(ZIMORA_TEXT("Status", "Layout %1 selected.")).With(Upper(s_.LayoutName)));
     BeginGame();
 }
 

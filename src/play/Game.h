@@ -146,7 +146,7 @@ class Game final : public GameFrame {
     // Shows the rest of every motion at once, so that a command acts on the position the
     // motion ends in.
     void FinishAnimation();
-    void ShowStatus(std::string_view text) override;
+    void ShowStatus(const Message& text) override;
     void TogglePause();
     void Stop() override;
     void Restart();

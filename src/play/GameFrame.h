@@ -52,7 +52,7 @@ class GameFrame {
     virtual void GameOver() = 0;
 
     // --- The board and the status line ------------------------------------------------------
-    virtual void ShowStatus(std::string_view text) = 0;
+    virtual void ShowStatus(const Message& text) = 0;
     // For a numbered solitaire deal about to be played: the player's record on it, to follow the
     // start message, or nothing when the deal was never finished.
     virtual std::string DealRecordNote() const = 0;

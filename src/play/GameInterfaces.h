@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/RedrawRegion.h"
+#include "platform/TranslatableText.h"
 
 #include <string>
 #include <string_view>
@@ -45,8 +46,8 @@ class GameView {
     virtual void ShowStatusLine(const StatusLine& line) = 0;
     // A message of the status line in the player's language, before it scrolls in: the texts
     // marked with ZIMORA_TEXT("Status", ...) are translated; any other text comes back as it is.
-    virtual std::string StatusInPlayersLanguage(std::string_view text) const {
-        return std::string(text);
+    virtual std::string StatusInPlayersLanguage(const Message& text) const {
+        return text.English();
     }
     // The welcome panel is visible exactly in ModeGameOver and ModeStopped.
     virtual void ShowWelcome(bool visible) = 0;
@@ -75,12 +76,12 @@ class PlayerQuestions {
     virtual ~PlayerQuestions() = default;
 
     // A message box with Yes and No buttons; true for Yes.
-    virtual bool AskYesNo(std::string_view title, std::string_view text) = 0;
+    virtual bool AskYesNo(std::string_view title, const Message& text) = 0;
     // A message box with OK and Cancel buttons; true for OK.
-    virtual bool AskOkCancel(std::string_view title, std::string_view text) = 0;
+    virtual bool AskOkCancel(std::string_view title, const Message& text) = 0;
     // Tells the player about an operation that failed (a file that could not be read or
     // written), with the toolkit's error box.
-    virtual void ReportError(std::string_view text) = 0;
+    virtual void ReportError(const Message& text) = 0;
     // Shows the help window on `page` and returns when the player closes it. The game has
     // paused itself before; in name-entry mode (GameState::NameEntryMode) the Hall of Fame page
     // takes the name of the new entry.

@@ -33,11 +33,10 @@ std::string GameVariant::DescribeRemoval(int count) const {
                                history.records[history.Count - 1].tile);
 }
 
-std::string GameVariant::ResultMessage(std::int32_t total) const {
+Message GameVariant::ResultMessage(std::int32_t total) const {
     char buffer[16];
-    std::string message = "You WON ! Your time is : ";
-    message += TimeText(total, buffer);
-    return message;
+    return Message(ZIMORA_TEXT("Status", "You WON ! Your time is : %1"))
+        .With(TimeText(total, buffer));
 }
 
 } // namespace zimora

@@ -110,7 +110,7 @@ class GameVariant {
     // Brings ElapsedSeconds up to date before the result is taken.
     virtual void SettleScore() {}
     // The status message of a won game, `total` being the result entered in the Hall of Fame.
-    virtual std::string ResultMessage(std::int32_t total) const;
+    virtual Message ResultMessage(std::int32_t total) const;
     // In a game of two players, the seat (1 or 2) that won the game just finished; 0 for a
     // tie and in a game of one player.
     virtual int WinningSeat() const { return 0; }

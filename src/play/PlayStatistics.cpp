@@ -59,7 +59,7 @@ void PlayStatistics::BoardChanged() {
 
 void PlayStatistics::Resume(Mode mode, const KeptGame& kept) {
     inPlay_ = false;
-    endNote_.clear();
+    endNote_ = {};
     if (kept.counting)
         Begin(mode);
     hints_ = kept.hints;
@@ -82,7 +82,7 @@ void PlayStatistics::Begin(Mode mode) {
 void PlayStatistics::AbandonGame() {
     End(false, 0);
     hints_ = shuffles_ = 0;
-    endNote_.clear();
+    endNote_ = {};
 }
 
 void PlayStatistics::LeftPlay(const GameVariant& left) {
@@ -148,8 +148,9 @@ void PlayStatistics::End(bool finished, int winningSeat) {
             data_.FinishDeal(*deal_, game.result, game_.GameClock().UtcDay());
         if (before >= 0 && game.result < before) {
             char buffer[16];
-            endNote_ = " - New best on game #" + std::to_string(deal_->number) + " (was " +
-                       std::string(TimeText(before, buffer)) + ") !";
+            endNote_ = Message(ZIMORA_TEXT("Status", " - New best on game #%1 (was %2) !"))
+                           .With(std::to_string(deal_->number))
+                           .With(TimeText(before, buffer));
         }
     }
     hints_ = shuffles_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
 #include "play/GameRecord.h"
 #include "scores/Statistics.h"
 
@@ -84,7 +85,7 @@ class PlayStatistics {
     std::string DealRecordNote() const;
     // After a won numbered deal that beat its record: " - New best on game #4242 (was 03:40) !";
     // otherwise nothing.
-    const std::string& EndNote() const { return endNote_; }
+    const Message& EndNote() const { return endNote_; }
 
   private:
     std::optional<DealKey> CurrentDeal() const;
@@ -102,7 +103,7 @@ class PlayStatistics {
     bool clockRuns_ = false;
     std::int32_t hints_ = 0;
     std::int32_t shuffles_ = 0;
-    std::string endNote_;
+    Message endNote_;
 };
 
 } // namespace zimora

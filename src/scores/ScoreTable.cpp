@@ -263,11 +263,12 @@ int ScoreTable::ChooserItem(int column, int layoutCount) const {
     return -1;
 }
 
-std::vector<std::string>
+std::vector<Message>
 ScoreTable::ChooserCaptions(const std::vector<std::string>& layoutNames) const {
-    std::vector<std::string> captions;
+    std::vector<Message> captions;
     for (int column = 1; column <= LayoutColumns(layoutNames); ++column)
-        captions.push_back(layoutNames[column - 1] + " Layout");
+        captions.push_back(
+            Message(ZIMORA_TEXT("Window", "%1 Layout")).With(layoutNames[column - 1]));
     for (const GameScoreTable& table : gameTables_)
         captions.emplace_back(table.chooserCaption);
     return captions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TranslatableText.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -126,7 +128,7 @@ class ScoreTable {
     // Item i (from 0) names column i + 1 for the layouts, then the games' columns in order.
     int ChooserColumn(int item, int layoutCount) const;
     int ChooserItem(int column, int layoutCount) const;
-    std::vector<std::string> ChooserCaptions(const std::vector<std::string>& layoutNames) const;
+    std::vector<Message> ChooserCaptions(const std::vector<std::string>& layoutNames) const;
 
     // The text a list of the Hall of Fame shows for a number field: plain for tiles left,
     // mm:ss for times.

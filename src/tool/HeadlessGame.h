@@ -17,9 +17,9 @@ class HeadlessGame {
     };
     class Silent final : public QuietView, public PlayerQuestions, public GameSound {
       public:
-        bool AskYesNo(std::string_view, std::string_view) override { return false; }
-        bool AskOkCancel(std::string_view, std::string_view) override { return false; }
-        void ReportError(std::string_view) override {}
+        bool AskYesNo(std::string_view, const Message&) override { return false; }
+        bool AskOkCancel(std::string_view, const Message&) override { return false; }
+        void ReportError(const Message&) override {}
         void ShowHelp(HelpPage) override {}
         void PlayWave(std::string_view) override {}
     };

@@ -564,6 +564,14 @@ TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
                   QStringLiteral("Partie numérotée commencée. Graine aléatoire n° 1"));
         EXPECT_EQ(TranslatedText("Status", "Layout ARENA selected."), "Layout ARENA selected.")
             << "a text that is not marked stays as it is";
+        EXPECT_EQ(TranslatedText("Status", Message("Layout %1 selected.").With("PAUSE")),
+                  QStringLiteral("Disposition PAUSE choisie."))
+            << "the pattern is translated, the name put in as it is";
+        const Message won = Message("You WON ! Your time is : %1").With("03:40");
+        const Message note = Message(" - New best on game #%1 (was %2) !").With("42").With("04:00");
+        EXPECT_EQ(TranslatedText("Status", Message::Joined(won, note)),
+                  QStringLiteral("Vous avez GAGNÉ ! Votre temps : 03:40 - Nouveau record sur la "
+                                 "partie n° 42 (il était de 04:00) !"));
 
         QString question;
         QString cancel;

@@ -31,7 +31,7 @@ class RecordingEditorView final : public EditorView {
         files.pop_front();
         return file;
     }
-    void Tell(std::string_view text) override { told.emplace_back(text); }
+    void Tell(const Message& text) override { told.push_back(text.English()); }
     void LayoutListed(int number) override { listed.push_back(number); }
 
     std::vector<bool> shown;
@@ -389,7 +389,7 @@ TEST(LayoutEditor, PlainFileNames) {
                           Case{"   ", false}, Case{"   .lay", false}, Case{".hidden", false},
                           Case{"a\\b", false}, Case{"tab\tname", false}, Case{"[x]", false}})
         EXPECT_EQ(LayoutFileNameProblem(c.name).empty(), c.plain) << c.name;
-    EXPECT_EQ(LayoutFileNameProblem("   "), "A layout file needs a name.");
+    EXPECT_EQ(LayoutFileNameProblem("   ").English(), "A layout file needs a name.");
 }
 
 // A saved layout's caption never shows as another entry's: "Star.shp" would list a second

@@ -35,9 +35,9 @@ class MonkeyWindow final : public QuietView, public PlayerQuestions, public Game
         time.assign(line.TimeLine);
     }
 
-    bool AskYesNo(std::string_view, std::string_view) override { return Coin(); }
-    bool AskOkCancel(std::string_view, std::string_view) override { return Coin(); }
-    void ReportError(std::string_view) override {}
+    bool AskYesNo(std::string_view, const Message&) override { return Coin(); }
+    bool AskOkCancel(std::string_view, const Message&) override { return Coin(); }
+    void ReportError(const Message&) override {}
     void ShowHelp(HelpPage) override {
         if (game != nullptr && game->State().NameEntryMode && Coin())
             game->SetHallOfFameName(Coin() ? "Monkey" : "");

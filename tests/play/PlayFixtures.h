@@ -54,13 +54,13 @@ class RecordingView final : public GameView {
 // Answers questions from a script and records them.
 class ScriptedQuestions final : public PlayerQuestions {
   public:
-    bool AskYesNo(std::string_view title, std::string_view text) override {
-        return Answer(title, text);
+    bool AskYesNo(std::string_view title, const Message& text) override {
+        return Answer(title, text.English());
     }
-    bool AskOkCancel(std::string_view title, std::string_view text) override {
-        return Answer(title, text);
+    bool AskOkCancel(std::string_view title, const Message& text) override {
+        return Answer(title, text.English());
     }
-    void ReportError(std::string_view text) override { errors.emplace_back(text); }
+    void ReportError(const Message& text) override { errors.push_back(text.English()); }
     void ShowHelp(HelpPage page) override {
         helpPages.push_back(page);
         if (whileHelpOpen)

@@ -257,8 +257,8 @@ TEST(ScoreTable, TheChooserMapsItemsToColumns) {
     }
     EXPECT_EQ(table.ChooserColumn(8, layouts), 0);
     EXPECT_EQ(table.ChooserItem(4, layouts), -1);
-    EXPECT_EQ(table.ChooserCaptions(kLayouts)[1], "Twin Towers Layout");
-    EXPECT_EQ(table.ChooserCaptions(kLayouts)[7], "Mahjongg Clicks");
+    EXPECT_EQ(table.ChooserCaptions(kLayouts)[1].English(), "Twin Towers Layout");
+    EXPECT_EQ(table.ChooserCaptions(kLayouts)[7].English(), "Mahjongg Clicks");
     EXPECT_EQ(table.ScoreText(kTraditional, 300), "05:00");
     EXPECT_EQ(table.ScoreText(kClicksColumn, 12), "12");
 }
