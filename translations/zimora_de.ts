@@ -472,6 +472,114 @@
         <source>%1 already exists. Do you want to replace it ?</source>
         <translation>%1 ist schon vorhanden. Wollen Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>No tileset loaded from disk is remembered.</source>
+        <translation>Es ist kein von der Festplatte geladener Steinsatz gespeichert.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the tileset &quot;%1&quot; instead.</source>
+        <translation> Zimora zeigt stattdessen den Steinsatz „%1“.</translation>
+    </message>
+    <message>
+        <source> No other tileset could be loaded either.</source>
+        <translation> Auch kein anderer Steinsatz ließ sich laden.</translation>
+    </message>
+    <message>
+        <source>No background loaded from disk is remembered.</source>
+        <translation>Es ist kein von der Festplatte geladener Hintergrund gespeichert.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the background &quot;%1&quot; instead.</source>
+        <translation> Zimora zeigt stattdessen den Hintergrund „%1“.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the plain background instead.</source>
+        <translation> Zimora zeigt stattdessen den einfarbigen Hintergrund.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2.</source>
+        <translation>%1 konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved (%2): the game it holds is not taken back, so that it is never played twice.</source>
+        <translation>%1 konnte nicht verschoben werden (%2): Das darin gespeicherte Spiel wird nicht fortgesetzt, damit es nie zweimal gespielt wird.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 ist nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source> The game it held is lost; the file was renamed %1.</source>
+        <translation> Das darin gespeicherte Spiel ist verloren; die Datei wurde in %1 umbenannt.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no music file (*.mid) in %1.</source>
+        <translation>Zimora kann nicht starten: In %1 liegt keine Musikdatei (*.mid).</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no layout file (*.lay or *.shp) in %1.</source>
+        <translation>Zimora kann nicht starten: In %1 liegt keine Aufstellungsdatei (*.lay oder *.shp).</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: its folder %1 cannot be entered.</source>
+        <translation>Zimora kann nicht starten: Auf den Ordner %1 kann nicht zugegriffen werden.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start without its help texts. %1</source>
+        <translation>Zimora kann ohne seine Hilfetexte nicht starten. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Das Bild %1 ist nicht lesbar: %2.</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>Die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap file</source>
+        <translation>Es ist keine Windows-Bitmap-Datei</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>Sein Dateikopf nennt keine Bildgröße</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than the %3 x %4 that a picture may have</source>
+        <translation>Sein Dateikopf gibt %1 x %2 Pixel an, mehr als die %3 x %4, die ein Bild haben darf</translation>
+    </message>
+    <message>
+        <source>its palette claims %1 colours, more than 256</source>
+        <translation>Seine Palette gibt %1 Farben an, mehr als 256</translation>
+    </message>
+    <message>
+        <source>its compression does not fit its colour depth</source>
+        <translation>Seine Kompression passt nicht zu seiner Farbtiefe</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>Die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>Der Speicher reicht nicht aus, um es zu lesen</translation>
+    </message>
+    <message>
+        <source>it is not a readable Windows bitmap file (%1)</source>
+        <translation>Es ist keine lesbare Windows-Bitmap-Datei (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot use the tileset %1: it is %2 x %3 pixels, and a tileset needs at least %4 x %5.</source>
+        <translation>Der Steinsatz %1 ist nicht verwendbar: Er hat %2 x %3 Pixel, und ein Steinsatz braucht mindestens %4 x %5.</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>Die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>it has more progressive scans than any encoder writes</source>
+        <translation>Es hat mehr progressive Durchläufe, als ein Encoder je schreibt</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -472,6 +472,114 @@
         <source>%1 already exists. Do you want to replace it ?</source>
         <translation>%1 ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
+    <message>
+        <source>No tileset loaded from disk is remembered.</source>
+        <translation>No se recuerda ningún juego de fichas cargado desde el disco.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the tileset &quot;%1&quot; instead.</source>
+        <translation> Zimora muestra en su lugar el juego de fichas «%1».</translation>
+    </message>
+    <message>
+        <source> No other tileset could be loaded either.</source>
+        <translation> Tampoco se pudo cargar ningún otro juego de fichas.</translation>
+    </message>
+    <message>
+        <source>No background loaded from disk is remembered.</source>
+        <translation>No se recuerda ningún fondo cargado desde el disco.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the background &quot;%1&quot; instead.</source>
+        <translation> Zimora muestra en su lugar el fondo «%1».</translation>
+    </message>
+    <message>
+        <source> Zimora shows the plain background instead.</source>
+        <translation> Zimora muestra en su lugar el fondo liso.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2.</source>
+        <translation>No se pudo borrar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved (%2): the game it holds is not taken back, so that it is never played twice.</source>
+        <translation>No se pudo mover %1 (%2): la partida que contiene no se recupera, para que nunca se juegue dos veces.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source> The game it held is lost; the file was renamed %1.</source>
+        <translation> La partida que contenía se ha perdido; el archivo se ha renombrado como %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no music file (*.mid) in %1.</source>
+        <translation>Zimora no puede arrancar: no hay ningún archivo de música (*.mid) en %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no layout file (*.lay or *.shp) in %1.</source>
+        <translation>Zimora no puede arrancar: no hay ningún archivo de disposición (*.lay o *.shp) en %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: its folder %1 cannot be entered.</source>
+        <translation>Zimora no puede arrancar: no se puede acceder a su carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start without its help texts. %1</source>
+        <translation>Zimora no puede arrancar sin sus textos de ayuda. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>No se puede leer la imagen %1: %2.</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap file</source>
+        <translation>no es un archivo de mapa de bits de Windows</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>su cabecera no indica el tamaño de la imagen</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than the %3 x %4 that a picture may have</source>
+        <translation>su cabecera indica %1 x %2 píxeles, más de los %3 x %4 que puede tener una imagen</translation>
+    </message>
+    <message>
+        <source>its palette claims %1 colours, more than 256</source>
+        <translation>su paleta indica %1 colores, más de 256</translation>
+    </message>
+    <message>
+        <source>its compression does not fit its colour depth</source>
+        <translation>su compresión no corresponde a su profundidad de color</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>no hay memoria suficiente para leerla</translation>
+    </message>
+    <message>
+        <source>it is not a readable Windows bitmap file (%1)</source>
+        <translation>no es un archivo de mapa de bits de Windows legible (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot use the tileset %1: it is %2 x %3 pixels, and a tileset needs at least %4 x %5.</source>
+        <translation>No se puede usar el juego de fichas %1: mide %2 x %3 píxeles, y un juego de fichas necesita al menos %4 x %5.</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está cortado</translation>
+    </message>
+    <message>
+        <source>it has more progressive scans than any encoder writes</source>
+        <translation>tiene más pasadas progresivas de las que escribe cualquier codificador</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -472,6 +472,114 @@
         <source>%1 already exists. Do you want to replace it ?</source>
         <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
+    <message>
+        <source>No tileset loaded from disk is remembered.</source>
+        <translation>Aucun jeu de tuiles chargé depuis le disque n&apos;a été retenu.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the tileset &quot;%1&quot; instead.</source>
+        <translation> Zimora affiche à la place le jeu de tuiles « %1 ».</translation>
+    </message>
+    <message>
+        <source> No other tileset could be loaded either.</source>
+        <translation> Aucun autre jeu de tuiles n&apos;a pu être chargé non plus.</translation>
+    </message>
+    <message>
+        <source>No background loaded from disk is remembered.</source>
+        <translation>Aucun fond chargé depuis le disque n&apos;a été retenu.</translation>
+    </message>
+    <message>
+        <source> Zimora shows the background &quot;%1&quot; instead.</source>
+        <translation> Zimora affiche à la place le fond « %1 ».</translation>
+    </message>
+    <message>
+        <source> Zimora shows the plain background instead.</source>
+        <translation> Zimora affiche à la place le fond uni.</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed: %2.</source>
+        <translation>%1 n&apos;a pas pu être supprimé : %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved (%2): the game it holds is not taken back, so that it is never played twice.</source>
+        <translation>%1 n&apos;a pas pu être déplacé (%2) : la partie qu&apos;il contient n&apos;est pas reprise, pour qu&apos;elle ne soit jamais jouée deux fois.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 est illisible : %2</translation>
+    </message>
+    <message>
+        <source> The game it held is lost; the file was renamed %1.</source>
+        <translation> La partie qu&apos;il contenait est perdue ; le fichier a été renommé %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no music file (*.mid) in %1.</source>
+        <translation>Zimora ne peut pas démarrer : il n&apos;y a aucun fichier de musique (*.mid) dans %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: there is no layout file (*.lay or *.shp) in %1.</source>
+        <translation>Zimora ne peut pas démarrer : il n&apos;y a aucun fichier de disposition (*.lay ou *.shp) dans %1.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start: its folder %1 cannot be entered.</source>
+        <translation>Zimora ne peut pas démarrer : son dossier %1 est inaccessible.</translation>
+    </message>
+    <message>
+        <source>Zimora cannot start without its help texts. %1</source>
+        <translation>Zimora ne peut pas démarrer sans ses textes d&apos;aide. %1</translation>
+    </message>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Impossible de lire l&apos;image %1 : %2.</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>it is not a Windows bitmap file</source>
+        <translation>ce n&apos;est pas un fichier bitmap Windows</translation>
+    </message>
+    <message>
+        <source>its header gives no picture size</source>
+        <translation>son en-tête ne donne pas la taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>its header claims %1 x %2 pixels, more than the %3 x %4 that a picture may have</source>
+        <translation>son en-tête annonce %1 x %2 pixels, plus que les %3 x %4 permis pour une image</translation>
+    </message>
+    <message>
+        <source>its palette claims %1 colours, more than 256</source>
+        <translation>sa palette annonce %1 couleurs, plus de 256</translation>
+    </message>
+    <message>
+        <source>its compression does not fit its colour depth</source>
+        <translation>sa compression ne correspond pas à son nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>there is not enough memory for it</source>
+        <translation>la mémoire est insuffisante pour la lire</translation>
+    </message>
+    <message>
+        <source>it is not a readable Windows bitmap file (%1)</source>
+        <translation>ce n&apos;est pas un fichier bitmap Windows lisible (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot use the tileset %1: it is %2 x %3 pixels, and a tileset needs at least %4 x %5.</source>
+        <translation>Impossible d&apos;utiliser le jeu de tuiles %1 : il mesure %2 x %3 pixels, et un jeu de tuiles doit mesurer au moins %4 x %5.</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>it has more progressive scans than any encoder writes</source>
+        <translation>elle a plus de passes progressives qu&apos;aucun encodeur n&apos;en écrit</translation>
+    </message>
 </context>
 <context>
     <name>Status</name>

@@ -2,11 +2,13 @@
 
 #include "app/AppResources.h"
 #include "app/ChromeColours.h"
+#include "app/NameLengthLimit.h"
 #include "app/RtfReader.h"
 #include "app/Translations.h"
 #include "platform/Files.h"
 #include "platform/TranslatableText.h"
 #include "render/TilesetLayout.h"
+#include "scores/ScoreTable.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -320,7 +322,7 @@ QWidget* HelpWindow::MakeOptionsPage() {
     playerName_ = new QLineEdit(nameGroup);
     playerName_->setObjectName("PlayerName");
     playerName_->setFont(PixelFont("Courier New", 12));
-    playerName_->setMaxLength(8);
+    playerName_->setValidator(new NameLengthLimit(ScoreEntry::kNameLength, playerName_));
     playerName_->setFixedWidth(110);
     nameLayout->addWidget(playerName_);
     nameLayout->addStretch();
@@ -382,7 +384,7 @@ QWidget* HelpWindow::MakeHallPage() {
     auto* row = new QHBoxLayout;
     hallEdit_ = new QLineEdit(panel);
     hallEdit_->setObjectName("HallEdit1");
-    hallEdit_->setMaxLength(8);
+    hallEdit_->setValidator(new NameLengthLimit(ScoreEntry::kNameLength, hallEdit_));
     hallEdit_->setFont(PixelFont("Courier New", 14, true));
     hallEdit_->setFixedWidth(120);
     layoutCombo_ = new QComboBox(panel);

@@ -18,20 +18,18 @@ constexpr int kFallbackTilesets[] = {3, 1, 2, 4};
 constexpr int kFallbackBackgrounds[] = {4, 0, 1, 5};
 
 // The menu caption of choice `number`, without its accelerator mark.
-std::string CaptionOf(std::span<const MenuEntry> items, int number) {
+Message CaptionOf(std::span<const MenuEntry> items, int number) {
     for (const MenuEntry& entry : items)
-        if (entry.item != nullptr && entry.value == number) {
-            std::string caption = entry.caption;
-            caption.erase(std::remove(caption.begin(), caption.end(), '&'), caption.end());
-            return caption;
-        }
+        if (entry.item != nullptr && entry.value == number)
+            return Message::MenuCaption(entry.caption);
     return {};
 }
 
 } // namespace
 
 const PictureKind kTilesetChoice{
-    .name = "tileset",
+    .nothingRemembered = ZIMORA_TEXT("Message", "No tileset loaded from disk is remembered."),
+    .shownInstead = ZIMORA_TEXT("Message", " Zimora shows the tileset \"%1\" instead."),
     .files = kTilesetFiles,
     .folder = "Tilesets/",
     .dialogTitle = ZIMORA_TEXT("Window", "Please choose a Tileset bitmap file"),
@@ -40,7 +38,7 @@ const PictureKind kTilesetChoice{
     .none = -1,
     .fallbacks = kFallbackTilesets,
     .lastResort = 2,
-    .lastResortText = " No other tileset could be loaded either.",
+    .lastResortText = ZIMORA_TEXT("Message", " No other tileset could be loaded either."),
     .items = menu_table::kTileset,
     .read = ReadBitmapFile,
     .use = [](BoardPictures& pictures, const std::string& path,
@@ -48,7 +46,8 @@ const PictureKind kTilesetChoice{
 };
 
 const PictureKind kBackgroundChoice{
-    .name = "background",
+    .nothingRemembered = ZIMORA_TEXT("Message", "No background loaded from disk is remembered."),
+    .shownInstead = ZIMORA_TEXT("Message", " Zimora shows the background \"%1\" instead."),
     .files = kBackgroundFiles,
     .folder = "Backgrounds/",
     .dialogTitle = ZIMORA_TEXT("Window", "Please choose a Background bitmap file"),
@@ -57,7 +56,7 @@ const PictureKind kBackgroundChoice{
     .none = 2,
     .fallbacks = kFallbackBackgrounds,
     .lastResort = 2,
-    .lastResortText = " Zimora shows the plain background instead.",
+    .lastResortText = ZIMORA_TEXT("Message", " Zimora shows the plain background instead."),
     .items = menu_table::kBackground,
     .read = ReadBackgroundPicture,
     .use = [](BoardPictures& pictures, const std::string& path,
@@ -97,26 +96,24 @@ void PictureChooser::Restore(int number, std::string lastLoaded) {
             readAhead_ = PictureReadAhead(path, kind_.read);
 }
 
-std::string PictureChooser::LoadAtStartup() {
-    std::string told;
+Message PictureChooser::LoadAtStartup() {
+    Message told;
     if (HasFile(number_)) {
         const std::string chosen = PathOf(number_);
-        const Status loaded = chosen.empty() ? Status::Failure(std::string("No ") + kind_.name +
-                                                               " loaded from disk is remembered.")
-                                             : Show(chosen);
+        const Status loaded =
+            chosen.empty() ? Status::Failure(kind_.nothingRemembered) : Show(chosen);
         if (!loaded) {
-            told = loaded.error();
             const auto fallback =
                 std::find_if(kind_.fallbacks.begin(), kind_.fallbacks.end(),
                              [&](int number) { return number != number_ && Show(PathOf(number)); });
+            Message instead = kind_.lastResortText;
             if (fallback != kind_.fallbacks.end()) {
                 number_ = *fallback;
-                told += std::string(" Zimora shows the ") + kind_.name + " \"" +
-                        CaptionOf(kind_.items, number_) + "\" instead.";
+                instead = Message(kind_.shownInstead).WithText(CaptionOf(kind_.items, number_));
             } else {
                 number_ = kind_.lastResort;
-                told += kind_.lastResortText;
             }
+            told = Message::Joined(loaded.why(), std::move(instead));
         }
     }
     if (IsNone(number_))
@@ -146,7 +143,7 @@ void PictureChooser::Choose(int number) {
         return;
     }
     if (Status loaded = Show(path); !loaded) {
-        hooks_.reportError(loaded.error());
+        hooks_.reportError(loaded.why());
         return;
     }
     number_ = number;
@@ -163,7 +160,7 @@ void PictureChooser::LoadFromDisk() {
         return;
     }
     if (Status loaded = Show(lastLoaded_); !loaded) {
-        hooks_.reportError(loaded.error());
+        hooks_.reportError(loaded.why());
         return;
     }
     number_ = kind_.loadFromDisk;

@@ -17,8 +17,10 @@ class BoardPictures;
 
 // What tells the tileset choice from the background choice.
 struct PictureKind {
-    // The kind in messages: "tileset", "background".
-    const char* name;
+    // What a start-up tells when the settings name a picture loaded from disk but not its file,
+    // and when it shows built-in choice %1 in place of one that cannot be shown.
+    const char* nothingRemembered;
+    const char* shownInstead;
     // The file of each built-in choice, by its number in the settings file; null for none.
     std::span<const char* const> files;
     // The folder of the built-in files in the data folder, and where the file dialog opens.
@@ -53,7 +55,7 @@ extern const PictureKind kBackgroundChoice;
 class PictureChooser {
   public:
     struct Hooks {
-        std::function<void(std::string_view text)> reportError;
+        std::function<void(const Message& text)> reportError;
         // The file dialog: false when cancelled, else the chosen path in `file`.
         std::function<bool(const char* title, const char* filter, const std::string& folder,
                            std::string& file)>
@@ -72,7 +74,7 @@ class PictureChooser {
     void Restore(int number, std::string lastLoaded);
     // Shows the restored choice, or the first built-in one that loads. Returns what to tell the
     // player, empty when the choice loaded.
-    std::string LoadAtStartup();
+    Message LoadAtStartup();
     // The player chose item `number` of the menu.
     void Choose(int number);
 

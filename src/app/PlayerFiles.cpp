@@ -23,7 +23,9 @@ Status RemoveFile(const std::string& path) {
     std::error_code error;
     std::filesystem::remove(PathOf(path), error);
     if (error)
-        return Status::Failure(FileName(path) + " could not be removed: " + error.message() + ".");
+        return Status::Failure(Message(ZIMORA_TEXT("Message", "%1 could not be removed: %2."))
+                                   .With(FileName(path))
+                                   .With(error.message()));
     return Success();
 }
 
@@ -73,22 +75,28 @@ bool PlayerFiles::ResumeGame(Game& game, const Tell& tell) {
     const Result<std::string> text = ReadWholeFile(savedGamePath_, kSavedGameSizeLimit);
     const Result<std::string> aside = SetAside(savedGamePath_);
     if (!aside) {
-        tell(FileName(savedGamePath_) + " could not be moved (" + aside.error() +
-             "): the game it holds is not taken back, so that it is never played twice.");
+        tell(Message(ZIMORA_TEXT("Message", "%1 could not be moved (%2): the game it holds is not "
+                                            "taken back, so that it is never played twice."))
+                 .With(FileName(savedGamePath_))
+                 .WithText(aside.why()));
         return false;
     }
-    std::string problem;
+    const Message unreadable = ZIMORA_TEXT("Message", "%1 cannot be read: %2");
+    Message problem;
     if (!text)
-        problem = text.error();
+        problem = text.why();
     else if (const Result<SavedGame> saved = SavedGame::Parse(*text); !saved)
-        problem = FileName(savedGamePath_) + " cannot be read: " + saved.error();
+        problem = Message(unreadable).With(FileName(savedGamePath_)).WithText(saved.why());
     else if (const std::string refused = game.ResumeGame(*saved); !refused.empty())
-        problem = FileName(savedGamePath_) + " cannot be read: " + refused;
+        problem = Message(unreadable).With(FileName(savedGamePath_)).WithText(refused);
     if (problem.empty()) {
         (void)RemoveFile(*aside);
         return true;
     }
-    tell(problem + " The game it held is lost; the file was renamed " + FileName(*aside) + ".");
+    tell(Message::Joined(std::move(problem),
+                         Message(ZIMORA_TEXT("Message", " The game it held is lost; the file was "
+                                                        "renamed %1."))
+                             .With(FileName(*aside))));
     return false;
 }
 

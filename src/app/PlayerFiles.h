@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlayerProfile.h"
+#include "platform/TranslatableText.h"
 #include "play/Options.h"
 
 #include <functional>
@@ -20,7 +21,7 @@ class Game;
 // removes it.
 class PlayerFiles {
   public:
-    using Tell = std::function<void(std::string_view text)>;
+    using Tell = std::function<void(const Message& text)>;
 
     PlayerFiles(std::string settingsPath, std::string scoresPath, std::string statisticsPath,
                 std::string savedGamePath)

@@ -48,17 +48,24 @@ QString TranslatedPattern(const char* context, const std::string& source) {
 } // namespace
 
 QString TranslatedText(const char* context, const Message& message) {
+    const char* where = message.Context() != nullptr ? message.Context() : context;
+    QString pattern;
+    if (message.IsWord())
+        pattern = QString::fromStdString(message.Pattern());
+    else if (message.IsCounted())
+        pattern = QCoreApplication::translate(where, message.Pattern().c_str(), nullptr,
+                                              static_cast<int>(message.Count()));
+    else
+        pattern = TranslatedPattern(where, message.Pattern());
+    if (message.DropsMnemonic())
+        pattern = QString::fromStdString(WithoutMnemonic(pattern.toStdString()));
     if (message.Arguments().empty())
-        return message.IsWord() ? QString::fromStdString(message.Pattern())
-                                : TranslatedPattern(context, message.Pattern());
+        return pattern;
     std::vector<std::string> arguments;
     arguments.reserve(message.Arguments().size());
     for (const Message& argument : message.Arguments())
         arguments.push_back(TranslatedText(context, argument).toStdString());
-    const std::string pattern = message.IsWord()
-                                    ? message.Pattern()
-                                    : TranslatedPattern(context, message.Pattern()).toStdString();
-    return QString::fromStdString(FillArguments(pattern, arguments));
+    return QString::fromStdString(FillArguments(pattern.toStdString(), arguments));
 }
 
 Translations::Translations(const QLocale& locale, const QString& folder)

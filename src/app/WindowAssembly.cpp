@@ -120,14 +120,17 @@ Status LoadFiles(WindowParts& parts) {
     parts.music = std::make_unique<MusicMenu>(*parts.menus.MenuNamed("MusicMenu"), *parts.audio);
     parts.view.SetMusic(parts.music.get());
     if (parts.music->LoadPieces(dataDir + "Musics/") == 0)
-        return Status::Failure("Zimora cannot start: there is no music file (*.mid) in " + dataDir +
-                               "Musics/.");
+        return Status::Failure(Message(ZIMORA_TEXT("Message", "Zimora cannot start: there is no "
+                                                              "music file (*.mid) in %1."))
+                                   .With(dataDir + "Musics/"));
     parts.music->SetStoredMidiNumber(game.State().Options.MidiNumber);
     parts.music->SetSoundFont(game.State().Options.SoundFont);
 
     if (!game.LoadLayoutList(dataDir, parts.files.userLayoutsDir))
-        return Status::Failure("Zimora cannot start: there is no layout file (*.lay or *.shp) in " +
-                               dataDir + "Layouts/.");
+        return Status::Failure(Message(ZIMORA_TEXT("Message", "Zimora cannot start: there is no "
+                                                              "layout file (*.lay or *.shp) in "
+                                                              "%1."))
+                                   .With(dataDir + "Layouts/"));
     const std::vector<std::string> names = game.LayoutNames();
     for (std::size_t i = 0; i < names.size(); ++i)
         parts.AddLayoutItem(static_cast<int>(i) + 1, names[i]);
@@ -140,9 +143,10 @@ Status LoadFiles(WindowParts& parts) {
 
 // Shows the chosen tileset and background, or built-in ones in their place.
 void LoadChosenPictures(WindowParts& parts) {
-    std::string told = parts.backgrounds.LoadAtStartup();
-    if (const std::string tilesetTold = parts.tilesets.LoadAtStartup(); !tilesetTold.empty())
-        told += (told.empty() ? "" : "\n") + tilesetTold;
+    Message told = parts.backgrounds.LoadAtStartup();
+    if (Message tilesetTold = parts.tilesets.LoadAtStartup(); !tilesetTold.empty())
+        told = told.empty() ? std::move(tilesetTold)
+                            : Message::Joined(std::move(told), std::move(tilesetTold), "\n");
     if (!told.empty())
         parts.view.ReportError(told);
 }
@@ -153,12 +157,15 @@ Status AssembleWindow(WindowParts& parts, const WindowReactions& reactions) {
     const std::string& dataDir = parts.files.dataDir;
     Game& game = parts.game;
     if (!QDir::setCurrent(QString::fromStdString(dataDir)))
-        return Status::Failure("Zimora cannot start: its folder " + dataDir +
-                               " cannot be entered.");
+        return Status::Failure(
+            Message(ZIMORA_TEXT("Message", "Zimora cannot start: its folder %1 cannot be entered."))
+                .With(dataDir));
 
     Result<HelpWindow::Texts> texts = HelpWindow::ReadTexts(dataDir);
     if (!texts)
-        return Status::Failure("Zimora cannot start without its help texts. " + texts.error());
+        return Status::Failure(
+            Message(ZIMORA_TEXT("Message", "Zimora cannot start without its help texts. %1"))
+                .WithText(texts.why()));
     parts.view.SetHelpTexts(std::move(texts).value());
 
     const QScreen* screen =

@@ -104,8 +104,8 @@ void WindowParts::AddLayoutItem(int number, const std::string& caption) {
     });
 }
 
-std::function<void(std::string_view)> WindowParts::TellPlayer() {
-    return [this](std::string_view text) { view.ReportError(text); };
+std::function<void(const Message&)> WindowParts::TellPlayer() {
+    return [this](const Message& text) { view.ReportError(text); };
 }
 
 } // namespace zimora

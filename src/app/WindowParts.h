@@ -51,7 +51,7 @@ struct WindowParts {
     void EnableCommand(Command command, bool enabled);
     void AddLayoutItem(int number, const std::string& caption);
     // Tells the player `text` in a message box, as a function to hand on.
-    std::function<void(std::string_view)> TellPlayer();
+    std::function<void(const Message&)> TellPlayer();
 
     QMainWindow& window;
     FileLocations files;

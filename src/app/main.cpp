@@ -62,7 +62,8 @@ int main(int argc, char* argv[]) {
     const zimora::Status started = window.Init();
     if (!started) {
         splash.reset();
-        QMessageBox::critical(nullptr, "Zimora 6.0", QString::fromStdString(started.error()));
+        QMessageBox::critical(nullptr, "Zimora 6.0",
+                              zimora::TranslatedText("Message", started.why()));
         return 1;
     }
     window.show();

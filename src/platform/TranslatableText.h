@@ -49,12 +49,23 @@ class Message {
     Message& WithText(Message text) &;
     Message&& WithText(Message text) && { return std::move(WithText(std::move(text))); }
 
-    // `first` followed by `second`, each in the player's language.
-    static Message Joined(Message first, Message second);
+    // A text marked with ZIMORA_COUNTED_TEXT, its %n standing for `count`.
+    static Message Counted(const char* pattern, long long count);
+    // A caption of the menus (marked in the context "Menu"), put into a sentence without the
+    // mark of its underlined letter.
+    static Message MenuCaption(const char* caption);
+    // `first` followed by `second`, each in the player's language, with `between` (punctuation
+    // or a line break, never a placeholder) between them.
+    static Message Joined(Message first, Message second, std::string_view between = {});
 
     // The pattern as written in the source: the key of its translation, unless it is a word.
     const std::string& Pattern() const { return pattern_; }
     bool IsWord() const { return word_; }
+    // The context the pattern is translated in when it is not the one of the whole message.
+    const char* Context() const { return context_; }
+    bool IsCounted() const { return counted_; }
+    long long Count() const { return count_; }
+    bool DropsMnemonic() const { return dropsMnemonic_; }
     const std::vector<Message>& Arguments() const { return arguments_; }
     bool empty() const { return pattern_.empty() && arguments_.empty(); }
 
@@ -63,11 +74,18 @@ class Message {
   private:
     std::string pattern_;
     std::vector<Message> arguments_;
+    const char* context_ = nullptr;
+    long long count_ = 0;
     bool word_ = false;
+    bool counted_ = false;
+    bool dropsMnemonic_ = false;
 };
 
 // `pattern` with each %1 to %9 replaced by the argument of that number, in one pass, so that an
 // argument holding "%2" stays as it is; a number without an argument is left as it stands.
 std::string FillArguments(std::string_view pattern, const std::vector<std::string>& arguments);
+
+// A menu caption as a sentence shows it: without the & that marks its underlined letter.
+std::string WithoutMnemonic(std::string_view caption);
 
 } // namespace zimora

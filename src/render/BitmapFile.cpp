@@ -48,8 +48,11 @@ std::uint32_t Read32(const std::string& bytes, std::size_t at) {
     return Read16(bytes, at) | Read16(bytes, at + 2) << 16;
 }
 
-Result<QImage> Refuse(const std::string& path, const std::string& reason) {
-    return Result<QImage>::Failure("Cannot read the picture " + path + ": " + reason + ".");
+Result<QImage> Refuse(const std::string& path, Message reason) {
+    return Result<QImage>::Failure(
+        Message(ZIMORA_TEXT("Message", "Cannot read the picture %1: %2."))
+            .With(path)
+            .WithText(std::move(reason)));
 }
 
 // What the headers say.
@@ -68,14 +71,12 @@ struct BitmapHeader {
 
 // The headers of `bytes`, or why they rule the file out.
 Result<BitmapHeader> ReadHeader(const std::string& bytes) {
-    const auto problem = [](const std::string& reason) {
-        return Result<BitmapHeader>::Failure(reason);
-    };
+    const auto problem = [](Message reason) { return Result<BitmapHeader>::Failure(reason); };
     if (bytes.empty())
-        return problem("the file is empty");
+        return problem(ZIMORA_TEXT("Message", "the file is empty"));
     constexpr std::size_t kCoreHeaderEnd = 14 + 12;
     if (bytes.size() < kCoreHeaderEnd || bytes[0] != 'B' || bytes[1] != 'M')
-        return problem("it is not a Windows bitmap file");
+        return problem(ZIMORA_TEXT("Message", "it is not a Windows bitmap file"));
     BitmapHeader header;
     header.infoSize = Read32(bytes, 14);
     if (header.infoSize == 12) {
@@ -85,7 +86,7 @@ Result<BitmapHeader> ReadHeader(const std::string& bytes) {
         header.entrySize = 3;
     } else {
         if (header.infoSize < 40 || bytes.size() < 14 + 40)
-            return problem("it is not a Windows bitmap file");
+            return problem(ZIMORA_TEXT("Message", "it is not a Windows bitmap file"));
         header.width = static_cast<std::int32_t>(Read32(bytes, 18));
         header.height = static_cast<std::int32_t>(Read32(bytes, 22));
         header.bitCount = Read16(bytes, 28);
@@ -95,24 +96,27 @@ Result<BitmapHeader> ReadHeader(const std::string& bytes) {
     }
     const std::int64_t height = std::llabs(header.height);
     if (header.width <= 0 || height == 0)
-        return problem("its header gives no picture size");
+        return problem(ZIMORA_TEXT("Message", "its header gives no picture size"));
     if (header.width > kMaxPictureSide || height > kMaxPictureSide)
-        return problem("its header claims " + std::to_string(header.width) + " x " +
-                       std::to_string(height) + " pixels, more than the " +
-                       std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide) +
-                       " that a picture may have");
+        return problem(Message(ZIMORA_TEXT("Message", "its header claims %1 x %2 pixels, more "
+                                                      "than the %3 x %4 that a picture may have"))
+                           .With(std::to_string(header.width))
+                           .With(std::to_string(height))
+                           .With(std::to_string(kMaxPictureSide))
+                           .With(std::to_string(kMaxPictureSide)));
     if (header.bitCount <= 8) {
         if (header.colours == 0 || header.infoSize == 12)
             header.colours = std::uint64_t{1} << header.bitCount;
         if (header.colours > 256)
-            return problem("its palette claims " + std::to_string(header.colours) +
-                           " colours, more than 256");
+            return problem(
+                Message(ZIMORA_TEXT("Message", "its palette claims %1 colours, more than 256"))
+                    .With(std::to_string(header.colours)));
     } else {
         header.colours = 0;
     }
     const bool rle = header.compression == kRle8 || header.compression == kRle4;
     if (rle && header.bitCount != (header.compression == kRle8 ? 8u : 4u))
-        return problem("its compression does not fit its colour depth");
+        return problem(ZIMORA_TEXT("Message", "its compression does not fit its colour depth"));
 
     // Colour masks stand between a 40-byte header and the palette.
     constexpr std::uint32_t kHeaderWithMasks = 108;
@@ -209,17 +213,17 @@ QImage DecodeRunLengths(const std::string& bytes, const BitmapHeader& header) {
 
 Result<QImage> ReadBitmapFile(const std::string& path) {
     if (!FileExists(path))
-        return Refuse(path, "the file does not exist");
+        return Refuse(path, ZIMORA_TEXT("Message", "the file does not exist"));
     Result<std::string> bytes = ReadWholeFile(path, kMaxBitmapFileBytes);
     if (!bytes)
-        return Result<QImage>::Failure(bytes.error());
+        return Result<QImage>::Failure(bytes.why());
     const Result<BitmapHeader> header = ReadHeader(*bytes);
     if (!header)
-        return Refuse(path, header.error());
+        return Refuse(path, header.why());
     if (header->compression == kRle8 || header->compression == kRle4) {
         const QImage picture = DecodeRunLengths(*bytes, *header);
         if (picture.isNull())
-            return Refuse(path, "there is not enough memory for it");
+            return Refuse(path, ZIMORA_TEXT("Message", "there is not enough memory for it"));
         return ToRasterFormat(picture);
     }
 
@@ -232,8 +236,9 @@ Result<QImage> ReadBitmapFile(const std::string& path) {
     reader.setAllocationLimit(2 * kMaxPictureSide * kMaxPictureSide * 4 / (1024 * 1024));
     QImage picture;
     if (!reader.read(&picture))
-        return Refuse(path, "it is not a readable Windows bitmap file (" +
-                                reader.errorString().toStdString() + ")");
+        return Refuse(
+            path, Message(ZIMORA_TEXT("Message", "it is not a readable Windows bitmap file (%1)"))
+                      .With(reader.errorString().toStdString()));
     return ToRasterFormat(picture);
 }
 

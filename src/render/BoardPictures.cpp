@@ -200,13 +200,16 @@ Status BoardPictures::LoadTileset(const std::string& path) {
 
 Status BoardPictures::UseTileset(const std::string& path, Result<QImage> tileset) {
     if (!tileset)
-        return Status::Failure(tileset.error());
+        return Status::Failure(tileset.why());
     if (tileset->width() < kMinTilesetWidth || tileset->height() < kMinTilesetHeight)
-        return Status::Failure("Cannot use the tileset " + path + ": it is " +
-                               std::to_string(tileset->width()) + " x " +
-                               std::to_string(tileset->height()) + " pixels, and a tileset " +
-                               "needs at least " + std::to_string(kMinTilesetWidth) + " x " +
-                               std::to_string(kMinTilesetHeight) + ".");
+        return Status::Failure(
+            Message(ZIMORA_TEXT("Message", "Cannot use the tileset %1: it is %2 x %3 pixels, and "
+                                           "a tileset needs at least %4 x %5."))
+                .With(path)
+                .With(std::to_string(tileset->width()))
+                .With(std::to_string(tileset->height()))
+                .With(std::to_string(kMinTilesetWidth))
+                .With(std::to_string(kMinTilesetHeight)));
     TilesetImage_ = std::move(tileset).value();
     if (TileSheet_.isNull())
         TileSheet_ = BlackImage(kSheetWidth, kSheetHeight);
@@ -225,7 +228,7 @@ Status BoardPictures::LoadBackground(const std::string& path) {
 
 Status BoardPictures::UseBackground(const std::string& path, Result<QImage> picture) {
     if (!picture)
-        return Status::Failure(picture.error());
+        return Status::Failure(picture.why());
     plainBackground_ = false;
     backgroundPath_ = path;
     backgroundPictureSize_ = picture->size();

@@ -62,13 +62,14 @@ extern "C" void ExitToCaller(j_common_ptr decoder) {
 // would fill the rest with grey and call it a success.
 extern "C" void OnMessage(j_common_ptr decoder, int level) {
     if (level < 0 && decoder->err->msg_code == JWRN_JPEG_EOF)
-        GiveUp(decoder, "the file is cut short");
+        GiveUp(decoder, ZIMORA_TEXT("Message", "the file is cut short"));
 }
 
 extern "C" void CountScans(j_common_ptr decoder) {
     auto* d = reinterpret_cast<j_decompress_ptr>(decoder);
     if (d->progressive_mode && d->input_scan_number > kMaxProgressiveScans)
-        GiveUp(decoder, "it has more progressive scans than any encoder writes");
+        GiveUp(decoder,
+               ZIMORA_TEXT("Message", "it has more progressive scans than any encoder writes"));
 }
 
 constexpr J_COLOR_SPACE kQtOrderRgb = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
@@ -128,20 +129,23 @@ bool DecodeRows(jpeg_decompress_struct& decoder, ErrorManager& errors, QImage& p
     return true;
 }
 
-Result<QImage> Refuse(const std::string& path, const std::string& reason) {
-    return Result<QImage>::Failure("Cannot read the picture " + path + ": " + reason + ".");
+Result<QImage> Refuse(const std::string& path, Message reason) {
+    return Result<QImage>::Failure(
+        Message(ZIMORA_TEXT("Message", "Cannot read the picture %1: %2."))
+            .With(path)
+            .WithText(std::move(reason)));
 }
 
 } // namespace
 
 Result<QImage> ReadJpegFile(const std::string& path) {
     if (!FileExists(path))
-        return Refuse(path, "the file does not exist");
+        return Refuse(path, ZIMORA_TEXT("Message", "the file does not exist"));
     const Result<std::string> bytes = ReadWholeFile(path, kMaxJpegFileBytes);
     if (!bytes)
-        return Result<QImage>::Failure(bytes.error());
+        return Result<QImage>::Failure(bytes.why());
     if (bytes->empty())
-        return Refuse(path, "the file is empty");
+        return Refuse(path, ZIMORA_TEXT("Message", "the file is empty"));
 
     jpeg_decompress_struct decoder{};
     ErrorManager errors{};
@@ -158,7 +162,7 @@ Result<QImage> ReadJpegFile(const std::string& path) {
                          static_cast<int>(decoder.output_height), kRasterFormat);
         if (picture.isNull()) {
             jpeg_destroy_decompress(&decoder);
-            return Refuse(path, "there is not enough memory for it");
+            return Refuse(path, ZIMORA_TEXT("Message", "there is not enough memory for it"));
         }
         if (decoder.out_color_space == JCS_CMYK)
             inkRow.resize(std::size_t{decoder.output_width} * 4);

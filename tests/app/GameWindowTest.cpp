@@ -572,6 +572,16 @@ TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
         EXPECT_EQ(TranslatedText("Status", Message::Joined(won, note)),
                   QStringLiteral("Vous avez GAGNÉ ! Votre temps : 03:40 - Nouveau record sur la "
                                  "partie n° 42 (il était de 04:00) !"));
+        // A reason inside a message, and a menu caption inside a sentence without its mark.
+        const Message unread = Message("Cannot read the picture %1: %2.")
+                                   .With("Tilesets/pai.bmp")
+                                   .WithText("the file is empty");
+        const Message instead = Message(" Zimora shows the tileset \"%1\" instead.")
+                                    .WithText(Message::MenuCaption("&Blue borders"));
+        EXPECT_EQ(TranslatedText("Message", Message::Joined(unread, instead)),
+                  QStringLiteral("Impossible de lire l'image Tilesets/pai.bmp : le fichier est "
+                                 "vide. Zimora affiche à la place le jeu de tuiles « Bords "
+                                 "bleus »."));
 
         QString question;
         QString cancel;

@@ -37,6 +37,15 @@ TEST(TranslatableText, AMessageReadsInEnglishWithItsArgumentsAndTextsPutIn) {
     EXPECT_EQ(nested.English(), "The file a%1.lay cannot be used: it holds 3 positions.");
     EXPECT_TRUE(nested.Arguments()[0].IsWord());
     EXPECT_FALSE(nested.Arguments()[1].IsWord());
+    EXPECT_EQ(Message::Joined("Line one.", "Line two.", "\n").English(), "Line one.\nLine two.");
+    EXPECT_EQ(Message::Counted("Only %n files in %1", 3).With("Layouts/").English(),
+              "Only 3 files in Layouts/");
+}
+
+TEST(TranslatableText, AMenuCaptionInASentenceLosesTheMarkOfItsLetter) {
+    EXPECT_EQ(Message(" shows \"%1\"").WithText(Message::MenuCaption("&Classic")).English(),
+              " shows \"Classic\"");
+    EXPECT_EQ(WithoutMnemonic("Rock && &Roll&"), "Rock & Roll");
 }
 
 } // namespace
