@@ -30,8 +30,9 @@ class WindowCentre;
 
 // What the main window is made of besides its Qt self, built in the order each part needs the
 // ones before it: the player's files, the pictures and what draws them, the sound, the picture
-// choices, the geometry, the menus, the game with its Qt view, and the layouts. The widgets of
-// the centre and the music menu join at start-up (AssembleWindow).
+// choices, the geometry, the menus, the game with its Qt view and every game registered with it
+// (RegisterGames, with the layout editor), and the layouts. The widgets of the centre and the
+// music menu join at start-up (AssembleWindow).
 //
 // The methods keep the chrome in step with the game: the look of the bars, the check marks and
 // which commands are enabled.

@@ -11,7 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "audio/MidiFile.h"
 
-#include "AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

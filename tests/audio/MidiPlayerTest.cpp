@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
 #include "audio/MusicSynth.h"
 #include "audio/WaveEffects.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <random>
 
-#include "AudioFixtures.h"
 #include "SynthFixtures.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "AudioFixtures.h"
 #include "SynthFixtures.h"
 #include "audio/MidiFile.h"
 #include "audio/MusicSequencer.h"
 #include "platform/Files.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "AudioFixtures.h"
 #include "audio/AudioOutput.h"
 #include "audio/WaveFile.h"
+#include "support/AudioFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "editor/LayoutEditor.h"
-#include "../games/GamesFixture.h"
+#include "board/Geometry.h"
 #include "board/Solver.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
-#include "board/Geometry.h"
+#include "support/GamesFixture.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 #include "games/Clicks.h"
-#include "GamesFixture.h"
 #include "platform/ProfileFile.h"
+#include "support/GamesFixture.h"
 
 #include <string>
 #include <vector>

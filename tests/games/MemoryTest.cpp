@@ -1,7 +1,7 @@
 #include "games/Memory.h"
-#include "GamesFixture.h"
-#include "play/PlaceWords.h"
 #include "platform/ProfileFile.h"
+#include "play/PlaceWords.h"
+#include "support/GamesFixture.h"
 
 namespace zimora::test {
 namespace {

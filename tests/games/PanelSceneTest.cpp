@@ -1,4 +1,4 @@
-#include "GamesFixture.h"
+#include "support/GamesFixture.h"
 
 namespace zimora::test {
 namespace {

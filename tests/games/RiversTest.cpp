@@ -1,7 +1,7 @@
 #include "games/Rivers.h"
-#include "GamesFixture.h"
 #include "games/RiverPath.h"
 #include "platform/ProfileFile.h"
+#include "support/GamesFixture.h"
 
 #include <sstream>
 

@@ -4,11 +4,11 @@
 // is refused with a reason and changes nothing.
 
 #include "play/SavedGame.h"
-#include "GamesFixture.h"
 #include "board/Tiles.h"
 #include "games/Clicks.h"
 #include "games/Rivers.h"
 #include "platform/ProfileFile.h"
+#include "support/GamesFixture.h"
 
 #include <string>
 #include <vector>

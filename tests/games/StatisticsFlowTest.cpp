@@ -1,10 +1,10 @@
 // Games of every kind played through the frame to each kind of end, and what the statistics
 // make of them: the counters, the streaks and the records of numbered deals.
 
-#include "GamesFixture.h"
 #include "board/Tiles.h"
 #include "games/Clicks.h"
 #include "platform/ProfileFile.h"
+#include "support/GamesFixture.h"
 
 #include <string>
 #include <vector>

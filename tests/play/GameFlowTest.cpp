@@ -1,5 +1,5 @@
-#include "PlayFixtures.h"
 #include "platform/ProfileFile.h"
+#include "support/PlayFixtures.h"
 
 namespace zimora::test {
 namespace {

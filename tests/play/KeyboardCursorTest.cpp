@@ -1,6 +1,6 @@
 #include "play/KeyboardCursor.h"
 #include "play/PlaceWords.h"
-#include "PlayFixtures.h"
+#include "support/PlayFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "play/Settings.h"
-#include "PlayFixtures.h"
 #include "platform/Files.h"
 #include "platform/ProfileFile.h"
+#include "support/PlayFixtures.h"
 
 namespace zimora::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "PlayFixtures.h"
+#include "support/PlayFixtures.h"
 
 namespace zimora::test {
 namespace {

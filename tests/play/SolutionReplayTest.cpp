@@ -1,5 +1,5 @@
 #include "play/SolutionReplay.h"
-#include "PlayFixtures.h"
+#include "support/PlayFixtures.h"
 
 #include <chrono>
 #include <string>

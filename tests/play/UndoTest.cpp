@@ -1,6 +1,6 @@
-#include "PlayFixtures.h"
 #include "board/Tiles.h"
 #include "platform/ProfileFile.h"
+#include "support/PlayFixtures.h"
 
 namespace zimora::test {
 namespace {

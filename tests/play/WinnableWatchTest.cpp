@@ -1,5 +1,5 @@
-#include "PlayFixtures.h"
 #include "board/Solver.h"
+#include "support/PlayFixtures.h"
 
 #include <chrono>
 #include <thread>

@@ -1,7 +1,7 @@
 // waveOut, where Wine or Windows has a device, and the drivers every platform has.
 #include "audio/AudioOutput.h"
 #include "audio/SoundSink.h"
-#include "../audio/AudioFixtures.h"
+#include "support/AudioFixtures.h"
 
 #include <gtest/gtest.h>
 

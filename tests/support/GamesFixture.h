@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../play/PlayFixtures.h"
 #include "games/GameTable.h"
+#include "support/PlayFixtures.h"
 
 namespace zimora::test {
 
