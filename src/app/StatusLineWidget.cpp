@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace zimora {
 
 namespace {
@@ -77,7 +79,11 @@ CaptionPanel::CaptionPanel(const QString& caption, int width, QWidget* parent)
     setFont(PixelFont("Arial", 13, true));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setAlignment(Qt::AlignCenter);
-    setFixedWidth(width);
+    // The width is the English caption's; a longer translation widens its panel, with the
+    // same few pixels of air each side as the English captions have.
+    constexpr int kAir = 3;
+    setFixedWidth(
+        std::max(width, fontMetrics().horizontalAdvance(caption) + 2 * (frameWidth() + kAir)));
 }
 
 void CaptionPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@ namespace zimora {
 class CaptionPanel : public QLabel {
     Q_OBJECT
   public:
+    // `width` is the panel's width unless the caption needs more to show whole.
     CaptionPanel(const QString& caption, int width, QWidget* parent);
 
   signals:

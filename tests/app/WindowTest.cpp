@@ -653,6 +653,43 @@ TEST(StatusLine, AMessageTooLongForTheLineShowsWholeInItsTooltip) {
     EXPECT_TRUE(line.StatusText()->toolTip().isEmpty()) << "a wider line shows it whole";
 }
 
+// Each caption shows whole in every shipped language, with air on both sides; a longer
+// translation widens its own panel only and the values keep their widths. The English line
+// keeps its places to the pixel.
+TEST(StatusLine, NoCaptionIsCutInAnyLanguage) {
+    struct Place {
+        const char* name;
+        int x;
+        int width;
+    };
+    const Place english[] = {{"TilesLeftPanel", 1, 42},  {"TilesLeftLine", 44, 38},
+                             {"MovesLeftPanel", 83, 78}, {"MovesLeftLine", 162, 38},
+                             {"TimePanel", 201, 42},     {"TimeLine", 244, 54},
+                             {"StatusPanel", 299, 52},   {"StatusText", 352, 443}};
+    for (const char* language : {"en_US", "fr_FR", "de_DE", "es_ES"}) {
+        const Translations translations(QLocale(language), ZIMORA_OUTPUT_DIR "/translations");
+        EXPECT_EQ(translations.Translated(), language != std::string("en_US")) << language;
+        StatusLineWidget line;
+        line.resize(796, StatusLineWidget::kHeight);
+        line.show();
+        for (const Place& place : english) {
+            const QWidget* widget = line.findChild<QWidget*>(place.name);
+            ASSERT_NE(widget, nullptr) << place.name;
+            const std::string where = std::string(language) + " " + place.name;
+            if (language == std::string("en_US")) {
+                EXPECT_EQ(widget->geometry(), QRect(place.x, 1, place.width, 23)) << where;
+            } else if (const auto* caption = qobject_cast<const QLabel*>(widget)) {
+                EXPECT_GE(caption->width(), place.width) << where;
+                EXPECT_GE(caption->contentsRect().width() - 2 * 2,
+                          caption->fontMetrics().horizontalAdvance(caption->text()))
+                    << where << " " << caption->text().toStdString();
+            } else if (widget != line.StatusText()) {
+                EXPECT_EQ(widget->width(), place.width) << where;
+            }
+        }
+    }
+}
+
 // A remembered place is kept only where the player can take the title bar: a piece of it at
 // least 48 by 12 pixels on one screen, for a window as narrow as the smallest zoom makes it.
 TEST(WindowPlace, TheTitleBarMustBeWithinReachOnSomeScreen) {
