@@ -582,6 +582,323 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Layout editor, %1</source>
+        <translation>Aufstellungseditor, %1</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitär</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>Flüsse</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Clicks</source>
+        <translation>Klicks</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, paused</source>
+        <translation>%1, pausiert</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Auswahl aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Crak 1</source>
+        <translation>Zeichen 1</translation>
+    </message>
+    <message>
+        <source>Crak 2</source>
+        <translation>Zeichen 2</translation>
+    </message>
+    <message>
+        <source>Crak 3</source>
+        <translation>Zeichen 3</translation>
+    </message>
+    <message>
+        <source>Crak 4</source>
+        <translation>Zeichen 4</translation>
+    </message>
+    <message>
+        <source>Crak 5</source>
+        <translation>Zeichen 5</translation>
+    </message>
+    <message>
+        <source>Crak 6</source>
+        <translation>Zeichen 6</translation>
+    </message>
+    <message>
+        <source>Crak 7</source>
+        <translation>Zeichen 7</translation>
+    </message>
+    <message>
+        <source>Crak 8</source>
+        <translation>Zeichen 8</translation>
+    </message>
+    <message>
+        <source>Crak 9</source>
+        <translation>Zeichen 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambus 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambus 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambus 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambus 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambus 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambus 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambus 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambus 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambus 9</translation>
+    </message>
+    <message>
+        <source>Dot 1</source>
+        <translation>Kreis 1</translation>
+    </message>
+    <message>
+        <source>Dot 2</source>
+        <translation>Kreis 2</translation>
+    </message>
+    <message>
+        <source>Dot 3</source>
+        <translation>Kreis 3</translation>
+    </message>
+    <message>
+        <source>Dot 4</source>
+        <translation>Kreis 4</translation>
+    </message>
+    <message>
+        <source>Dot 5</source>
+        <translation>Kreis 5</translation>
+    </message>
+    <message>
+        <source>Dot 6</source>
+        <translation>Kreis 6</translation>
+    </message>
+    <message>
+        <source>Dot 7</source>
+        <translation>Kreis 7</translation>
+    </message>
+    <message>
+        <source>Dot 8</source>
+        <translation>Kreis 8</translation>
+    </message>
+    <message>
+        <source>Dot 9</source>
+        <translation>Kreis 9</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Pflaume</translation>
+    </message>
+    <message>
+        <source>Orchid</source>
+        <translation>Orchidee</translation>
+    </message>
+    <message>
+        <source>Chrysanthemum</source>
+        <translation>Chrysantheme</translation>
+    </message>
+    <message>
+        <source>Bamboo flower</source>
+        <translation>Bambusblüte</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Frühling</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Sommer</translation>
+    </message>
+    <message>
+        <source>Autumn</source>
+        <translation>Herbst</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>Red dragon</source>
+        <translation>Roter Drache</translation>
+    </message>
+    <message>
+        <source>Green dragon</source>
+        <translation>Grüner Drache</translation>
+    </message>
+    <message>
+        <source>White dragon</source>
+        <translation>Weißer Drache</translation>
+    </message>
+    <message>
+        <source>East wind</source>
+        <translation>Ostwind</translation>
+    </message>
+    <message>
+        <source>South wind</source>
+        <translation>Südwind</translation>
+    </message>
+    <message>
+        <source>West wind</source>
+        <translation>Westwind</translation>
+    </message>
+    <message>
+        <source>North wind</source>
+        <translation>Nordwind</translation>
+    </message>
+    <message>
+        <source>Empty block</source>
+        <translation>Leerer Block</translation>
+    </message>
+    <message>
+        <source>Green block</source>
+        <translation>Grüner Block</translation>
+    </message>
+    <message>
+        <source>Orange block</source>
+        <translation>Oranger Block</translation>
+    </message>
+    <message>
+        <source>Yellow block</source>
+        <translation>Gelber Block</translation>
+    </message>
+    <message>
+        <source>Red block</source>
+        <translation>Roter Block</translation>
+    </message>
+    <message>
+        <source>Blue block</source>
+        <translation>Blauer Block</translation>
+    </message>
+    <message>
+        <source>No tile</source>
+        <translation>Kein Stein</translation>
+    </message>
+    <message>
+        <source>%1, free, layer %2</source>
+        <translation>%1, frei, Ebene %2</translation>
+    </message>
+    <message>
+        <source>%1, blocked, layer %2</source>
+        <translation>%1, blockiert, Ebene %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, ausgewählt</translation>
+    </message>
+    <message>
+        <source>, hint</source>
+        <translation>, Tipp</translation>
+    </message>
+    <message>
+        <source>Face down, column %1, row %2</source>
+        <translation>Verdeckt, Spalte %1, Reihe %2</translation>
+    </message>
+    <message>
+        <source>%1, turned, column %2, row %3</source>
+        <translation>%1, aufgedeckt, Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>, group of %1</source>
+        <translation>, Gruppe von %1</translation>
+    </message>
+    <message>
+        <source>, alone</source>
+        <translation>, allein</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks removed, %1 left.</source>
+        <translation>
+            <numerusform>%n Block entfernt, %1 übrig.</numerusform>
+            <numerusform>%n Blöcke entfernt, %1 übrig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pair removed: %1 and %2.</source>
+        <translation>Paar entfernt: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2.</source>
+        <translation>Tipp: %1 und %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match.</source>
+        <translation>%1 und %2 passen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>tile under another</source>
+        <translation>Stein unter einem anderen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>overlaps a tile</source>
+        <translation>überlappt einen Stein</translation>
+    </message>
+    <message>
+        <source>nothing to rest on</source>
+        <translation>keine Auflage</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, row %2, layer %3: %4. %n tiles to place.</source>
+        <translation>
+            <numerusform>Spalte %1, Reihe %2, Ebene %3: %4. %n Stein zu setzen.</numerusform>
+            <numerusform>Spalte %1, Reihe %2, Ebene %3: %4. %n Steine zu setzen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Mahjongg Clicks started.</source>
@@ -1162,6 +1479,106 @@ Bild auf/ab: Ebene    Strg+Pfeile: Brett verschieben</translation>
     <message>
         <source>%1 Layout</source>
         <translation>Aufstellung %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Licence: not chosen yet</source>
+        <translation>Lizenz: noch nicht gewählt</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Qt %1, FluidSynth %2, libjpeg-turbo %3</source>
+        <translation>Qt %1, FluidSynth %2, libjpeg-turbo %3</translation>
+    </message>
+    <message>
+        <source>Tiles left %1</source>
+        <translation>Übrige Steine %1</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Begonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Won by player 1</source>
+        <translation>Von Spieler 1 gewonnen</translation>
+    </message>
+    <message>
+        <source>Won by player 2</source>
+        <translation>Von Spieler 2 gewonnen</translation>
+    </message>
+    <message>
+        <source>Same score</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Winning rate</source>
+        <translation>Gewinnquote</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Aktuelle Siegesserie</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Beste Siegesserie</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Durchschnittszeit</translation>
+    </message>
+    <message>
+        <source>Games cleared</source>
+        <translation>Abgeräumte Felder</translation>
+    </message>
+    <message>
+        <source>Clearing rate</source>
+        <translation>Abräumquote</translation>
+    </message>
+    <message>
+        <source>Current clearing streak</source>
+        <translation>Aktuelle Abräumserie</translation>
+    </message>
+    <message>
+        <source>Best clearing streak</source>
+        <translation>Beste Abräumserie</translation>
+    </message>
+    <message>
+        <source>Fewest tiles left</source>
+        <translation>Wenigste übrige Steine</translation>
+    </message>
+    <message>
+        <source>Average tiles left</source>
+        <translation>Übrige Steine im Schnitt</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mischvorgänge</translation>
     </message>
 </context>
 </TS>

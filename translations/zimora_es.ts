@@ -582,6 +582,323 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Layout editor, %1</source>
+        <translation>Editor de disposiciones, %1</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitario</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>Ríos</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Clicks</source>
+        <translation>Clics</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, paused</source>
+        <translation>%1, en pausa</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Selección anulada.</translation>
+    </message>
+    <message>
+        <source>Crak 1</source>
+        <translation>Carácter 1</translation>
+    </message>
+    <message>
+        <source>Crak 2</source>
+        <translation>Carácter 2</translation>
+    </message>
+    <message>
+        <source>Crak 3</source>
+        <translation>Carácter 3</translation>
+    </message>
+    <message>
+        <source>Crak 4</source>
+        <translation>Carácter 4</translation>
+    </message>
+    <message>
+        <source>Crak 5</source>
+        <translation>Carácter 5</translation>
+    </message>
+    <message>
+        <source>Crak 6</source>
+        <translation>Carácter 6</translation>
+    </message>
+    <message>
+        <source>Crak 7</source>
+        <translation>Carácter 7</translation>
+    </message>
+    <message>
+        <source>Crak 8</source>
+        <translation>Carácter 8</translation>
+    </message>
+    <message>
+        <source>Crak 9</source>
+        <translation>Carácter 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambú 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambú 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambú 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambú 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambú 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambú 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambú 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambú 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambú 9</translation>
+    </message>
+    <message>
+        <source>Dot 1</source>
+        <translation>Círculo 1</translation>
+    </message>
+    <message>
+        <source>Dot 2</source>
+        <translation>Círculo 2</translation>
+    </message>
+    <message>
+        <source>Dot 3</source>
+        <translation>Círculo 3</translation>
+    </message>
+    <message>
+        <source>Dot 4</source>
+        <translation>Círculo 4</translation>
+    </message>
+    <message>
+        <source>Dot 5</source>
+        <translation>Círculo 5</translation>
+    </message>
+    <message>
+        <source>Dot 6</source>
+        <translation>Círculo 6</translation>
+    </message>
+    <message>
+        <source>Dot 7</source>
+        <translation>Círculo 7</translation>
+    </message>
+    <message>
+        <source>Dot 8</source>
+        <translation>Círculo 8</translation>
+    </message>
+    <message>
+        <source>Dot 9</source>
+        <translation>Círculo 9</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Ciruelo</translation>
+    </message>
+    <message>
+        <source>Orchid</source>
+        <translation>Orquídea</translation>
+    </message>
+    <message>
+        <source>Chrysanthemum</source>
+        <translation>Crisantemo</translation>
+    </message>
+    <message>
+        <source>Bamboo flower</source>
+        <translation>Flor de bambú</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Primavera</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Verano</translation>
+    </message>
+    <message>
+        <source>Autumn</source>
+        <translation>Otoño</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Invierno</translation>
+    </message>
+    <message>
+        <source>Red dragon</source>
+        <translation>Dragón rojo</translation>
+    </message>
+    <message>
+        <source>Green dragon</source>
+        <translation>Dragón verde</translation>
+    </message>
+    <message>
+        <source>White dragon</source>
+        <translation>Dragón blanco</translation>
+    </message>
+    <message>
+        <source>East wind</source>
+        <translation>Viento del este</translation>
+    </message>
+    <message>
+        <source>South wind</source>
+        <translation>Viento del sur</translation>
+    </message>
+    <message>
+        <source>West wind</source>
+        <translation>Viento del oeste</translation>
+    </message>
+    <message>
+        <source>North wind</source>
+        <translation>Viento del norte</translation>
+    </message>
+    <message>
+        <source>Empty block</source>
+        <translation>Bloque vacío</translation>
+    </message>
+    <message>
+        <source>Green block</source>
+        <translation>Bloque verde</translation>
+    </message>
+    <message>
+        <source>Orange block</source>
+        <translation>Bloque naranja</translation>
+    </message>
+    <message>
+        <source>Yellow block</source>
+        <translation>Bloque amarillo</translation>
+    </message>
+    <message>
+        <source>Red block</source>
+        <translation>Bloque rojo</translation>
+    </message>
+    <message>
+        <source>Blue block</source>
+        <translation>Bloque azul</translation>
+    </message>
+    <message>
+        <source>No tile</source>
+        <translation>Ninguna ficha</translation>
+    </message>
+    <message>
+        <source>%1, free, layer %2</source>
+        <translation>%1, libre, capa %2</translation>
+    </message>
+    <message>
+        <source>%1, blocked, layer %2</source>
+        <translation>%1, no libre, capa %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, seleccionada</translation>
+    </message>
+    <message>
+        <source>, hint</source>
+        <translation>, pista</translation>
+    </message>
+    <message>
+        <source>Face down, column %1, row %2</source>
+        <translation>Boca abajo, columna %1, fila %2</translation>
+    </message>
+    <message>
+        <source>%1, turned, column %2, row %3</source>
+        <translation>%1, boca arriba, columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>, group of %1</source>
+        <translation>, grupo de %1</translation>
+    </message>
+    <message>
+        <source>, alone</source>
+        <translation>, solo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks removed, %1 left.</source>
+        <translation>
+            <numerusform>%n bloque quitado, quedan %1.</numerusform>
+            <numerusform>%n bloques quitados, quedan %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pair removed: %1 and %2.</source>
+        <translation>Pareja quitada: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2.</source>
+        <translation>Pista: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match.</source>
+        <translation>%1 y %2 no forman pareja.</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>ficha</translation>
+    </message>
+    <message>
+        <source>tile under another</source>
+        <translation>ficha bajo otra</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>overlaps a tile</source>
+        <translation>se solapa con una ficha</translation>
+    </message>
+    <message>
+        <source>nothing to rest on</source>
+        <translation>nada en que apoyarse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, row %2, layer %3: %4. %n tiles to place.</source>
+        <translation>
+            <numerusform>Columna %1, fila %2, capa %3: %4. %n ficha por colocar.</numerusform>
+            <numerusform>Columna %1, fila %2, capa %3: %4. %n fichas por colocar.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Mahjongg Clicks started.</source>
@@ -1162,6 +1479,106 @@ Re Pág/Av Pág: capa    Ctrl+flechas: mover el tablero</translation>
     <message>
         <source>%1 Layout</source>
         <translation>Disposición %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licencia: %1</translation>
+    </message>
+    <message>
+        <source>Licence: not chosen yet</source>
+        <translation>Licencia: aún sin elegir</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrada</translation>
+    </message>
+    <message>
+        <source>Qt %1, FluidSynth %2, libjpeg-turbo %3</source>
+        <translation>Qt %1, FluidSynth %2, libjpeg-turbo %3</translation>
+    </message>
+    <message>
+        <source>Tiles left %1</source>
+        <translation>Fichas restantes %1</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Partidas empezadas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Won by player 1</source>
+        <translation>Ganadas por el jugador 1</translation>
+    </message>
+    <message>
+        <source>Won by player 2</source>
+        <translation>Ganadas por el jugador 2</translation>
+    </message>
+    <message>
+        <source>Same score</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Partidas ganadas</translation>
+    </message>
+    <message>
+        <source>Winning rate</source>
+        <translation>Porcentaje de victorias</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Racha de victorias actual</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Mejor racha de victorias</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Mejor tiempo</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tiempo medio</translation>
+    </message>
+    <message>
+        <source>Games cleared</source>
+        <translation>Tableros vaciados</translation>
+    </message>
+    <message>
+        <source>Clearing rate</source>
+        <translation>Porcentaje de tableros vaciados</translation>
+    </message>
+    <message>
+        <source>Current clearing streak</source>
+        <translation>Racha actual de tableros vaciados</translation>
+    </message>
+    <message>
+        <source>Best clearing streak</source>
+        <translation>Mejor racha de tableros vaciados</translation>
+    </message>
+    <message>
+        <source>Fewest tiles left</source>
+        <translation>Menos fichas restantes</translation>
+    </message>
+    <message>
+        <source>Average tiles left</source>
+        <translation>Fichas restantes de media</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Tiempo jugado</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Barajadas</translation>
     </message>
 </context>
 </TS>

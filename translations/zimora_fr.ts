@@ -582,6 +582,323 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Layout editor, %1</source>
+        <translation>Éditeur de dispositions, %1</translation>
+    </message>
+    <message>
+        <source>Solitaire</source>
+        <translation>Solitaire</translation>
+    </message>
+    <message>
+        <source>Two Players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Rivers</source>
+        <translation>Rivières</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Clicks</source>
+        <translation>Clics</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, paused</source>
+        <translation>%1, en pause</translation>
+    </message>
+    <message>
+        <source>Selection dropped.</source>
+        <translation>Sélection abandonnée.</translation>
+    </message>
+    <message>
+        <source>Crak 1</source>
+        <translation>Caractère 1</translation>
+    </message>
+    <message>
+        <source>Crak 2</source>
+        <translation>Caractère 2</translation>
+    </message>
+    <message>
+        <source>Crak 3</source>
+        <translation>Caractère 3</translation>
+    </message>
+    <message>
+        <source>Crak 4</source>
+        <translation>Caractère 4</translation>
+    </message>
+    <message>
+        <source>Crak 5</source>
+        <translation>Caractère 5</translation>
+    </message>
+    <message>
+        <source>Crak 6</source>
+        <translation>Caractère 6</translation>
+    </message>
+    <message>
+        <source>Crak 7</source>
+        <translation>Caractère 7</translation>
+    </message>
+    <message>
+        <source>Crak 8</source>
+        <translation>Caractère 8</translation>
+    </message>
+    <message>
+        <source>Crak 9</source>
+        <translation>Caractère 9</translation>
+    </message>
+    <message>
+        <source>Bamboo 1</source>
+        <translation>Bambou 1</translation>
+    </message>
+    <message>
+        <source>Bamboo 2</source>
+        <translation>Bambou 2</translation>
+    </message>
+    <message>
+        <source>Bamboo 3</source>
+        <translation>Bambou 3</translation>
+    </message>
+    <message>
+        <source>Bamboo 4</source>
+        <translation>Bambou 4</translation>
+    </message>
+    <message>
+        <source>Bamboo 5</source>
+        <translation>Bambou 5</translation>
+    </message>
+    <message>
+        <source>Bamboo 6</source>
+        <translation>Bambou 6</translation>
+    </message>
+    <message>
+        <source>Bamboo 7</source>
+        <translation>Bambou 7</translation>
+    </message>
+    <message>
+        <source>Bamboo 8</source>
+        <translation>Bambou 8</translation>
+    </message>
+    <message>
+        <source>Bamboo 9</source>
+        <translation>Bambou 9</translation>
+    </message>
+    <message>
+        <source>Dot 1</source>
+        <translation>Cercle 1</translation>
+    </message>
+    <message>
+        <source>Dot 2</source>
+        <translation>Cercle 2</translation>
+    </message>
+    <message>
+        <source>Dot 3</source>
+        <translation>Cercle 3</translation>
+    </message>
+    <message>
+        <source>Dot 4</source>
+        <translation>Cercle 4</translation>
+    </message>
+    <message>
+        <source>Dot 5</source>
+        <translation>Cercle 5</translation>
+    </message>
+    <message>
+        <source>Dot 6</source>
+        <translation>Cercle 6</translation>
+    </message>
+    <message>
+        <source>Dot 7</source>
+        <translation>Cercle 7</translation>
+    </message>
+    <message>
+        <source>Dot 8</source>
+        <translation>Cercle 8</translation>
+    </message>
+    <message>
+        <source>Dot 9</source>
+        <translation>Cercle 9</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <translation>Prunier</translation>
+    </message>
+    <message>
+        <source>Orchid</source>
+        <translation>Orchidée</translation>
+    </message>
+    <message>
+        <source>Chrysanthemum</source>
+        <translation>Chrysanthème</translation>
+    </message>
+    <message>
+        <source>Bamboo flower</source>
+        <translation>Fleur de bambou</translation>
+    </message>
+    <message>
+        <source>Spring</source>
+        <translation>Printemps</translation>
+    </message>
+    <message>
+        <source>Summer</source>
+        <translation>Été</translation>
+    </message>
+    <message>
+        <source>Autumn</source>
+        <translation>Automne</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Hiver</translation>
+    </message>
+    <message>
+        <source>Red dragon</source>
+        <translation>Dragon rouge</translation>
+    </message>
+    <message>
+        <source>Green dragon</source>
+        <translation>Dragon vert</translation>
+    </message>
+    <message>
+        <source>White dragon</source>
+        <translation>Dragon blanc</translation>
+    </message>
+    <message>
+        <source>East wind</source>
+        <translation>Vent d&apos;est</translation>
+    </message>
+    <message>
+        <source>South wind</source>
+        <translation>Vent du sud</translation>
+    </message>
+    <message>
+        <source>West wind</source>
+        <translation>Vent d&apos;ouest</translation>
+    </message>
+    <message>
+        <source>North wind</source>
+        <translation>Vent du nord</translation>
+    </message>
+    <message>
+        <source>Empty block</source>
+        <translation>Bloc vide</translation>
+    </message>
+    <message>
+        <source>Green block</source>
+        <translation>Bloc vert</translation>
+    </message>
+    <message>
+        <source>Orange block</source>
+        <translation>Bloc orange</translation>
+    </message>
+    <message>
+        <source>Yellow block</source>
+        <translation>Bloc jaune</translation>
+    </message>
+    <message>
+        <source>Red block</source>
+        <translation>Bloc rouge</translation>
+    </message>
+    <message>
+        <source>Blue block</source>
+        <translation>Bloc bleu</translation>
+    </message>
+    <message>
+        <source>No tile</source>
+        <translation>Aucune tuile</translation>
+    </message>
+    <message>
+        <source>%1, free, layer %2</source>
+        <translation>%1, libre, couche %2</translation>
+    </message>
+    <message>
+        <source>%1, blocked, layer %2</source>
+        <translation>%1, non libre, couche %2</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <translation>, sélectionnée</translation>
+    </message>
+    <message>
+        <source>, hint</source>
+        <translation>, indice</translation>
+    </message>
+    <message>
+        <source>Face down, column %1, row %2</source>
+        <translation>Face cachée, colonne %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, turned, column %2, row %3</source>
+        <translation>%1, retournée, colonne %2, ligne %3</translation>
+    </message>
+    <message>
+        <source>, group of %1</source>
+        <translation>, groupe de %1</translation>
+    </message>
+    <message>
+        <source>, alone</source>
+        <translation>, seul</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks removed, %1 left.</source>
+        <translation>
+            <numerusform>%n bloc retiré, il en reste %1.</numerusform>
+            <numerusform>%n blocs retirés, il en reste %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pair removed: %1 and %2.</source>
+        <translation>Paire retirée : %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2.</source>
+        <translation>Indice : %1 et %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not match.</source>
+        <translation>%1 et %2 ne vont pas ensemble.</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>tuile</translation>
+    </message>
+    <message>
+        <source>tile under another</source>
+        <translation>tuile sous une autre</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>overlaps a tile</source>
+        <translation>chevauche une tuile</translation>
+    </message>
+    <message>
+        <source>nothing to rest on</source>
+        <translation>rien pour la porter</translation>
+    </message>
+    <message numerus="yes">
+        <source>Column %1, row %2, layer %3: %4. %n tiles to place.</source>
+        <translation>
+            <numerusform>Colonne %1, ligne %2, couche %3 : %4. %n tuile à placer.</numerusform>
+            <numerusform>Colonne %1, ligne %2, couche %3 : %4. %n tuiles à placer.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Status</name>
     <message>
         <source>Mahjongg Clicks started.</source>
@@ -1162,6 +1479,106 @@ Page préc./suiv. : étage    Ctrl+flèches : déplacer le plateau</translation>
     <message>
         <source>%1 Layout</source>
         <translation>Disposition %1</translation>
+    </message>
+    <message>
+        <source>Licence: %1</source>
+        <translation>Licence : %1</translation>
+    </message>
+    <message>
+        <source>Licence: not chosen yet</source>
+        <translation>Licence : pas encore choisie</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>Qt %1, FluidSynth %2, libjpeg-turbo %3</source>
+        <translation>Qt %1, FluidSynth %2, libjpeg-turbo %3</translation>
+    </message>
+    <message>
+        <source>Tiles left %1</source>
+        <translation>Tuiles restantes %1</translation>
+    </message>
+    <message>
+        <source>Games started</source>
+        <translation>Parties commencées</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Won by player 1</source>
+        <translation>Gagnées par le joueur 1</translation>
+    </message>
+    <message>
+        <source>Won by player 2</source>
+        <translation>Gagnées par le joueur 2</translation>
+    </message>
+    <message>
+        <source>Same score</source>
+        <translation>Égalités</translation>
+    </message>
+    <message>
+        <source>Games won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Winning rate</source>
+        <translation>Taux de victoire</translation>
+    </message>
+    <message>
+        <source>Current winning streak</source>
+        <translation>Série de victoires en cours</translation>
+    </message>
+    <message>
+        <source>Best winning streak</source>
+        <translation>Meilleure série de victoires</translation>
+    </message>
+    <message>
+        <source>Best time</source>
+        <translation>Meilleur temps</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Games cleared</source>
+        <translation>Plateaux vidés</translation>
+    </message>
+    <message>
+        <source>Clearing rate</source>
+        <translation>Taux de plateaux vidés</translation>
+    </message>
+    <message>
+        <source>Current clearing streak</source>
+        <translation>Série de plateaux vidés en cours</translation>
+    </message>
+    <message>
+        <source>Best clearing streak</source>
+        <translation>Meilleure série de plateaux vidés</translation>
+    </message>
+    <message>
+        <source>Fewest tiles left</source>
+        <translation>Le moins de tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Average tiles left</source>
+        <translation>Tuiles restantes en moyenne</translation>
+    </message>
+    <message>
+        <source>Time played</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Shuffles</source>
+        <translation>Mélanges</translation>
     </message>
 </context>
 </TS>

@@ -33,14 +33,14 @@ const QColor kPanelText(0, 0, 0);
 QString VersionsText() {
     const QString licence =
         build::kLicense[0] != '\0'
-            ? QStringLiteral("Licence: %1").arg(QString::fromUtf8(build::kLicense))
-            : QStringLiteral("Licence: not chosen yet");
+            ? Tr("Window", "Licence: %1").arg(QString::fromUtf8(build::kLicense))
+            : Tr("Window", "Licence: not chosen yet");
     std::string error;
     const FluidSynthLibrary* fluid = OpenFluidSynthLibrary(error);
     const QString fluidVersion = fluid != nullptr ? QString::fromUtf8(fluid->fluid_version_str())
-                                                  : QStringLiteral("not found");
+                                                  : Tr("Window", "not found");
     return licence + '\n' +
-           QStringLiteral("Qt %1, FluidSynth %2, libjpeg-turbo %3")
+           Tr("Window", "Qt %1, FluidSynth %2, libjpeg-turbo %3")
                .arg(QString::fromLatin1(qVersion()), fluidVersion,
                     QStringLiteral(ZIMORA_STRING(LIBJPEG_TURBO_VERSION)));
 }

@@ -74,7 +74,7 @@ void EditorPanel::changeEvent(QEvent* event) {
 
 void EditorPanel::SetTilesToPlace(int count) {
     tilesLeft_->setText(QString::number(count));
-    tilesLeft_->setAccessibleName("Tiles left " + tilesLeft_->text());
+    tilesLeft_->setAccessibleName(Tr("Window", "Tiles left %1").arg(tilesLeft_->text()));
 }
 
 void EditorPanel::SetLayoutName(const QString& name) {

@@ -163,9 +163,9 @@ void QtGameView::CursorMoved() {
         speech->CursorMoved();
 }
 
-void QtGameView::Announce(std::string_view text) {
+void QtGameView::Announce(const Message& text) {
     if (auto* speech = widgets_.board->findChild<BoardSpeech*>())
-        speech->Tell(Text(text));
+        speech->Tell(TranslatedText("Speech", text));
 }
 
 // ---------------------------------------------------------------------------------------------

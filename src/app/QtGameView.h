@@ -98,7 +98,7 @@ class QtGameView final : public GameView,
     void ShowTilePreview(int tile) override;
     void DrawPlayerPanel(const PlayerClocks& clocks, unsigned tick) override;
     void CursorMoved() override;
-    void Announce(std::string_view text) override;
+    void Announce(const Message& text) override;
     // PlayerQuestions
     bool AskYesNo(std::string_view title, const Message& text) override;
     bool AskOkCancel(std::string_view title, const Message& text) override;

@@ -143,8 +143,8 @@ void StatisticsPage::ShowTable() {
     for (const auto& [label, value] :
          StatisticsLines(table.kind, counts ? *counts : GameCounts{})) {
         auto* row = new QTreeWidgetItem(counters_);
-        row->setText(0, Text(label));
-        row->setText(1, Text(value));
+        row->setText(0, TranslatedText("Window", label));
+        row->setText(1, LocaleNumber(value));
         row->setTextAlignment(1, Qt::AlignRight);
     }
 }

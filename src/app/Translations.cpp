@@ -68,6 +68,20 @@ QString TranslatedText(const char* context, const Message& message) {
     return QString::fromStdString(FillArguments(pattern.toStdString(), arguments));
 }
 
+QString LocaleNumber(std::string_view value) {
+    constexpr std::string_view kRate = " %";
+    const std::string_view digits =
+        value.ends_with(kRate) ? value.substr(0, value.size() - kRate.size()) : value;
+    const QString shown = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+    if (digits.empty() || digits.size() > 18 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return shown;
+    const QString number = QLocale().toString(std::stoll(std::string(digits)));
+    return digits.size() == value.size()
+               ? number
+               : number + QString::fromUtf8(kRate.data(), static_cast<qsizetype>(kRate.size()));
+}
+
 Translations::Translations(const QLocale& locale, const QString& folder)
     : previousLocale_(std::make_unique<QLocale>()) {
     QLocale::setDefault(locale);

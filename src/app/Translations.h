@@ -22,6 +22,10 @@ QString Tr(const char* context, const char* text);
 // with WithCount; any other text (a file's own text) is shown as it is. A message's pattern and
 // each argument that is a text are translated so, the words put in as they are.
 QString TranslatedText(const char* context, const Message& message);
+// A value the core wrote in plain digits, a count or a rate ("1234", "45 %"), in the digits and
+// grouping of the player's locale; any other value (a time, "-") as it is. Files keep the
+// plain digits: this is for display only.
+QString LocaleNumber(std::string_view value);
 
 // The translators of the player's language, installed for as long as this object lives: the
 // program's own, zimora_LANG.qm from `folder` (beside the data, in a portable and in an installed

@@ -8,6 +8,7 @@
 #include "app/StatusLineWidget.h"
 #include "app/TitledMenu.h"
 #include "app/ToolBar.h"
+#include "app/Translations.h"
 #include "app/WelcomePanel.h"
 #include "app/WindowCentre.h"
 #include "app/WindowParts.h"
@@ -28,8 +29,9 @@ void ConnectBoard(WindowParts& parts, BoardWidget* board, const WindowReactions&
     Game& game = parts.game;
     // The board takes the keyboard in a game; the welcome panel over it hands it back when it goes.
     board->setFocusPolicy(Qt::StrongFocus);
-    new BoardSpeech(board, {.name = [&game] { return QString::fromStdString(game.BoardName()); },
-                            .place = [&game] { return QString::fromStdString(game.CursorPlace()); },
+    new BoardSpeech(board, {.name = [&game] { return TranslatedText("Speech", game.BoardName()); },
+                            .place =
+                                [&game] { return TranslatedText("Speech", game.CursorPlace()); },
                             .placeArea =
                                 [&game] {
                                     const GameState& s = game.State();

@@ -355,7 +355,7 @@ void LayoutEditor::PressTarget(MouseButton button, const CursorTarget& target) {
     frame_.FullRedraw();
 }
 
-std::string LayoutEditor::DescribePlace(const CursorTarget& target) const {
+Message LayoutEditor::DescribePlace(const CursorTarget& target) const {
     const Position p = PlaceOf(target.id);
     const Board& board = frame_.State().board.board;
     EditorPlace place = EditorPlace::Empty;
@@ -369,8 +369,8 @@ std::string LayoutEditor::DescribePlace(const CursorTarget& target) const {
     return DescribeEditorPlace(p.x, p.y, p.z, place, tilesToPlace_);
 }
 
-std::string LayoutEditor::Caption() const {
-    return "Layout editor, " + name_;
+Message LayoutEditor::Caption() const {
+    return Message(ZIMORA_TEXT("Speech", "Layout editor, %1")).With(name_);
 }
 
 void LayoutEditor::Move(Direction direction) {

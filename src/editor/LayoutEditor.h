@@ -101,8 +101,8 @@ class LayoutEditor final : public GameVariant {
     int CursorTargets(std::span<CursorTarget> targets) const override;
     bool ChangeCursorLayer(int step) override;
     void PressTarget(MouseButton button, const CursorTarget& target) override;
-    std::string DescribePlace(const CursorTarget& target) const override;
-    std::string Caption() const override;
+    Message DescribePlace(const CursorTarget& target) const override;
+    Message Caption() const override;
 
   private:
     void Open();

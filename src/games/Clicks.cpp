@@ -173,12 +173,12 @@ int Clicks::CursorTargets(std::span<CursorTarget> targets) const {
     return count;
 }
 
-std::string Clicks::DescribePlace(const CursorTarget& target) const {
+Message Clicks::DescribePlace(const CursorTarget& target) const {
     const int i = (target.id - 1) / BlockGrid::kRows, j = (target.id - 1) % BlockGrid::kRows;
     return DescribeBlock(field_(i, j), GroupSize(field_, i, j));
 }
 
-std::string Clicks::DescribeRemoval(int count) const {
+Message Clicks::DescribeRemoval(int count) const {
     return DescribeBlocksRemoved(count, field_.BlockCount());
 }
 

@@ -26,8 +26,8 @@ class Clicks final : public GameVariant {
     // Every block of the field, framed where a click reaches it.
     int CursorTargets(std::span<CursorTarget> targets) const override;
     // A block is told by its colour and the size of its group.
-    std::string DescribePlace(const CursorTarget& target) const override;
-    std::string DescribeRemoval(int count) const override;
+    Message DescribePlace(const CursorTarget& target) const override;
+    Message DescribeRemoval(int count) const override;
     bool Busy() const override { return settling_; }
     bool Animating() const override { return settling_; }
     void CountMoves(FreeScan& scan) override;

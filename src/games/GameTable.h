@@ -73,15 +73,15 @@ inline constexpr GameStart kClicksStarts[] = {
 
 inline constexpr std::array<GameRecord, 5> kGames{{
     {ModeSolitaire, ZIMORA_TEXT("Window", "Mah-Jongg Tile-Matching Solitaire"), ScoreFormat::Time,
-     game_table::kSolitaireStarts, "Solitaire", 1},
+     game_table::kSolitaireStarts, ZIMORA_TEXT("Speech", "Solitaire"), 1},
     {ModeTwoPlayer, ZIMORA_TEXT("Window", "Mah-Jongg Tile-Matching Solitaire"), ScoreFormat::Time,
-     game_table::kTwoPlayerStarts, "Two Players", 2},
+     game_table::kTwoPlayerStarts, ZIMORA_TEXT("Speech", "Two Players"), 2},
     {ModeRivers, ZIMORA_TEXT("Window", "Mah-Jongg Rivers"), ScoreFormat::Time,
-     game_table::kRiversStarts, "Rivers", 1},
+     game_table::kRiversStarts, ZIMORA_TEXT("Speech", "Rivers"), 1},
     {ModeMemory, ZIMORA_TEXT("Window", "Mah-Jongg Memory"), ScoreFormat::Time,
-     game_table::kMemoryStarts, "Memory", 1},
+     game_table::kMemoryStarts, ZIMORA_TEXT("Speech", "Memory"), 1},
     {ModeClicks, ZIMORA_TEXT("Window", "Mah-Jongg Clicks"), ScoreFormat::TilesLeft,
-     game_table::kClicksStarts, "Clicks", 1},
+     game_table::kClicksStarts, ZIMORA_TEXT("Speech", "Clicks"), 1},
 }};
 
 // The starts that tests, tools and the frame's own commands name.

@@ -58,7 +58,7 @@ void Memory::Click(MouseButton button, int px, int py) {
     pairDelay_ = kPairDelaySteps;
 }
 
-std::string Memory::DescribePlace(const CursorTarget& target) const {
+Message Memory::DescribePlace(const CursorTarget& target) const {
     const GameState& s = frame_.State();
     const int tile = target.id;
     // The grid dealt is told by its number of tiles.

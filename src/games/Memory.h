@@ -24,7 +24,7 @@ class Memory final : public GameVariant {
     void SaveState(SavedGame& saved) const override;
     void RestoreState(SavedGameReader& saved) override;
     // Only a turned tile shows its face; the others are told by their place in the grid.
-    std::string DescribePlace(const CursorTarget& target) const override;
+    Message DescribePlace(const CursorTarget& target) const override;
 
   private:
     void JudgePair();

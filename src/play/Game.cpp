@@ -655,7 +655,7 @@ void Game::PressAtCursor(MouseButton button) {
     narrator_.Tell(s_, Current(), view_);
 }
 
-std::string Game::CursorPlace() const {
+Message Game::CursorPlace() const {
     const GameVariant* variant = Current();
     const CursorTarget* target = cursor_.Current();
     if (variant == nullptr || target == nullptr || !s_.Look.cursor.Shown())
@@ -663,19 +663,21 @@ std::string Game::CursorPlace() const {
     return variant->DescribePlace(*target);
 }
 
-std::string Game::BoardName() const {
+Message Game::BoardName() const {
     const Mode mode = s_.GameMode == ModePaused ? s_.ResumeMode : s_.GameMode;
     const GameVariant* variant = VariantOf(mode);
     if (variant == nullptr)
-        return "Board";
-    std::string name = variant->Caption();
+        return ZIMORA_TEXT("Speech", "Board");
+    Message name = variant->Caption();
     if (const GameRecord* record = RecordOf(mode)) {
         name = record->statisticsName;
         if (variant->Traits().playsLayouts)
-            name += ", " + s_.LayoutName;
+            name = Message(ZIMORA_TEXT("Speech", "%1, %2"))
+                       .WithText(std::move(name))
+                       .With(s_.LayoutName);
     }
     if (s_.GameMode == ModePaused)
-        name += ", paused";
+        name = Message(ZIMORA_TEXT("Speech", "%1, paused")).WithText(std::move(name));
     return name;
 }
 

@@ -173,9 +173,9 @@ class Game final : public GameFrame {
     void DropSelection();
     // The place under the keyboard cursor in words, as the game in play tells it; empty while
     // the cursor is off.
-    std::string CursorPlace() const;
+    Message CursorPlace() const;
     // What the board shows, for a screen reader: the game and its layout.
-    std::string BoardName() const;
+    Message BoardName() const;
     void Hint();
     // One of the hover highlight styles.
     void SetHighlight(HighlightStyle style);

@@ -63,7 +63,7 @@ class GameView {
     // (Game::CursorPlace reads it in words); something happened in the game that the player
     // must hear, such as a pair taken off or a status message. Views without one ignore them.
     virtual void CursorMoved() {}
-    virtual void Announce(std::string_view text) { (void)text; }
+    virtual void Announce(const Message& text) { (void)text; }
 };
 
 // Pages of the help window.

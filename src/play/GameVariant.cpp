@@ -20,11 +20,11 @@ void GameVariant::PressTarget(MouseButton button, const CursorTarget& target) {
     Click(button, target.pressX, target.pressY);
 }
 
-std::string GameVariant::DescribePlace(const CursorTarget& target) const {
+Message GameVariant::DescribePlace(const CursorTarget& target) const {
     return DescribeTile(frame_.State(), target.id, IsFree(target.id));
 }
 
-std::string GameVariant::DescribeRemoval(int count) const {
+Message GameVariant::DescribeRemoval(int count) const {
     (void)count;
     const History& history = frame_.State().history;
     if (history.Count < 2)

@@ -34,7 +34,7 @@ class GameVariant {
     // The mode this game is played in; the frame's table of variants is indexed by it.
     virtual Mode PlayMode() const = 0;
     // What the board shows, for a screen reader, when the table of games has no record of it.
-    virtual std::string Caption() const { return "Board"; }
+    virtual Message Caption() const { return ZIMORA_TEXT("Speech", "Board"); }
     // What the frame, the window and the renderer may take as given about this game.
     virtual const GameTraits& Traits() const = 0;
     // Deals and begins a game as `start`, one of the starts of its record, describes it: its
@@ -63,10 +63,10 @@ class GameVariant {
     // The place under the keyboard cursor in words, telling only what the player can see of
     // it. The default tells a tile: its face, free or blocked, its layer, whether it is
     // selected.
-    virtual std::string DescribePlace(const CursorTarget& target) const;
+    virtual Message DescribePlace(const CursorTarget& target) const;
     // What the player is told when `count` tiles or blocks were just taken off. The default
     // names the pair last taken.
-    virtual std::string DescribeRemoval(int count) const;
+    virtual Message DescribeRemoval(int count) const;
     // While true the frame ignores clicks: a pair on show, a slide or a fall being drawn.
     virtual bool Busy() const { return false; }
     // Whether a motion is on show (a slide, a fall): each timer step shows one frame of it, and

@@ -11,7 +11,7 @@ namespace zimora {
 
 namespace {
 
-std::string DescribeTileOf(const GameVariant& variant, int tile) {
+Message DescribeTileOf(const GameVariant& variant, int tile) {
     CursorTarget target;
     target.id = tile;
     return variant.DescribePlace(target);
@@ -35,7 +35,7 @@ void Narrator::Settle(const GameState& state) {
 void Narrator::Tell(const GameState& state, const GameVariant* variant, GameView& view) {
     if (variant != nullptr && variant->Traits().isPlayed) {
         if (state.board.TilesLeft < tilesLeft_) {
-            if (std::string removed = variant->DescribeRemoval(tilesLeft_ - state.board.TilesLeft);
+            if (Message removed = variant->DescribeRemoval(tilesLeft_ - state.board.TilesLeft);
                 !removed.empty())
                 view.Announce(removed);
         } else {
@@ -63,13 +63,14 @@ void Narrator::TellSelection(const GameState& state, const GameVariant& variant,
     if (first_ != 0 && second_ != 0 && first == 0 && second == 0) {
         view.Announce(DescribeRefusedPair(first_, second_));
     } else if (first_ != 0 && first != 0 && first != first_ && second == 0) {
-        view.Announce(DescribeRefusedPair(first_, first) + " " + DescribeTileOf(variant, first));
+        view.Announce(Message::Joined(DescribeRefusedPair(first_, first),
+                                      DescribeTileOf(variant, first), " "));
     } else if (first != 0 && first != first_) {
         view.Announce(DescribeTileOf(variant, first));
     } else if (second != 0 && second != second_) {
         view.Announce(DescribeTileOf(variant, second));
     } else if (first == 0 && first_ != 0) {
-        view.Announce("Selection dropped.");
+        view.Announce(ZIMORA_TEXT("Speech", "Selection dropped."));
     }
 }
 

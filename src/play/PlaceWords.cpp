@@ -1,6 +1,7 @@
 #include "play/PlaceWords.h"
 
 #include "board/Tiles.h"
+#include "platform/TranslatableText.h"
 #include "play/GameState.h"
 
 #include <array>
@@ -11,92 +12,137 @@ namespace {
 
 constexpr std::array<std::string_view, kPictureCount + 1> kFaceNames{
     "",
-    "Crak 1", "Crak 2", "Crak 3", "Crak 4", "Crak 5", "Crak 6", "Crak 7", "Crak 8", "Crak 9",
-    "Bamboo 1", "Bamboo 2", "Bamboo 3", "Bamboo 4", "Bamboo 5", "Bamboo 6", "Bamboo 7",
-    "Bamboo 8", "Bamboo 9",
-    "Dot 1", "Dot 2", "Dot 3", "Dot 4", "Dot 5", "Dot 6", "Dot 7", "Dot 8", "Dot 9",
-    "Plum", "Orchid", "Chrysanthemum", "Bamboo flower",
-    "Spring", "Summer", "Autumn", "Winter",
-    "Red dragon", "Green dragon", "White dragon",
-    "East wind", "South wind", "West wind", "North wind"};
+    ZIMORA_TEXT("Speech", "Crak 1"),
+    ZIMORA_TEXT("Speech", "Crak 2"),
+    ZIMORA_TEXT("Speech", "Crak 3"),
+    ZIMORA_TEXT("Speech", "Crak 4"),
+    ZIMORA_TEXT("Speech", "Crak 5"),
+    ZIMORA_TEXT("Speech", "Crak 6"),
+    ZIMORA_TEXT("Speech", "Crak 7"),
+    ZIMORA_TEXT("Speech", "Crak 8"),
+    ZIMORA_TEXT("Speech", "Crak 9"),
+    ZIMORA_TEXT("Speech", "Bamboo 1"),
+    ZIMORA_TEXT("Speech", "Bamboo 2"),
+    ZIMORA_TEXT("Speech", "Bamboo 3"),
+    ZIMORA_TEXT("Speech", "Bamboo 4"),
+    ZIMORA_TEXT("Speech", "Bamboo 5"),
+    ZIMORA_TEXT("Speech", "Bamboo 6"),
+    ZIMORA_TEXT("Speech", "Bamboo 7"),
+    ZIMORA_TEXT("Speech", "Bamboo 8"),
+    ZIMORA_TEXT("Speech", "Bamboo 9"),
+    ZIMORA_TEXT("Speech", "Dot 1"),
+    ZIMORA_TEXT("Speech", "Dot 2"),
+    ZIMORA_TEXT("Speech", "Dot 3"),
+    ZIMORA_TEXT("Speech", "Dot 4"),
+    ZIMORA_TEXT("Speech", "Dot 5"),
+    ZIMORA_TEXT("Speech", "Dot 6"),
+    ZIMORA_TEXT("Speech", "Dot 7"),
+    ZIMORA_TEXT("Speech", "Dot 8"),
+    ZIMORA_TEXT("Speech", "Dot 9"),
+    ZIMORA_TEXT("Speech", "Plum"),
+    ZIMORA_TEXT("Speech", "Orchid"),
+    ZIMORA_TEXT("Speech", "Chrysanthemum"),
+    ZIMORA_TEXT("Speech", "Bamboo flower"),
+    ZIMORA_TEXT("Speech", "Spring"),
+    ZIMORA_TEXT("Speech", "Summer"),
+    ZIMORA_TEXT("Speech", "Autumn"),
+    ZIMORA_TEXT("Speech", "Winter"),
+    ZIMORA_TEXT("Speech", "Red dragon"),
+    ZIMORA_TEXT("Speech", "Green dragon"),
+    ZIMORA_TEXT("Speech", "White dragon"),
+    ZIMORA_TEXT("Speech", "East wind"),
+    ZIMORA_TEXT("Speech", "South wind"),
+    ZIMORA_TEXT("Speech", "West wind"),
+    ZIMORA_TEXT("Speech", "North wind"),
+};
 
-// The colours of the blocks in the order of their numbers, as the block pictures show them.
-constexpr std::array<std::string_view, 6> kBlockColours{"Empty",  "Green", "Orange",
-                                                       "Yellow", "Red",   "Blue"};
+// The blocks by the numbers of their colours, as the block pictures show them.
+constexpr std::array<const char*, 6> kBlocks{
+    ZIMORA_TEXT("Speech", "Empty block"),  ZIMORA_TEXT("Speech", "Green block"),
+    ZIMORA_TEXT("Speech", "Orange block"), ZIMORA_TEXT("Speech", "Yellow block"),
+    ZIMORA_TEXT("Speech", "Red block"),    ZIMORA_TEXT("Speech", "Blue block")};
+
+// The face of `tile` as a text of its own, translated in its turn.
+Message Face(int tile) {
+    return Message(std::string(TileFaceName(tile)));
+}
+
+// "A and B" with the two faces, in `pattern`.
+Message TwoFaces(const char* pattern, int first, int second) {
+    return Message(pattern).WithText(Face(first)).WithText(Face(second));
+}
 
 } // namespace
 
 std::string_view TileFaceName(int tile) {
     if (tile < 1 || tile > kTileCount)
-        return "No tile";
+        return ZIMORA_TEXT("Speech", "No tile");
     return kFaceNames[TilePicture(tile)];
 }
 
-std::string DescribeTile(const GameState& state, int tile, bool free) {
-    std::string words(TileFaceName(tile));
-    words += free ? ", free" : ", blocked";
-    words += ", layer ";
-    words += std::to_string(state.board.tiles[tile].z);
+Message DescribeTile(const GameState& state, int tile, bool free) {
+    Message words = Message(free ? ZIMORA_TEXT("Speech", "%1, free, layer %2")
+                                 : ZIMORA_TEXT("Speech", "%1, blocked, layer %2"))
+                        .WithText(Face(tile))
+                        .With(std::to_string(state.board.tiles[tile].z));
     if (tile == state.FirstSelected || tile == state.SecondSelected)
-        words += ", selected";
-    else if (tile == state.HintTile1 || tile == state.HintTile2)
-        words += ", hint";
+        return Message::Joined(std::move(words), ZIMORA_TEXT("Speech", ", selected"));
+    if (tile == state.HintTile1 || tile == state.HintTile2)
+        return Message::Joined(std::move(words), ZIMORA_TEXT("Speech", ", hint"));
     return words;
 }
 
-std::string DescribeGridTile(int tile, bool turned, int column, int row) {
-    std::string words = turned ? std::string(TileFaceName(tile)) + ", turned" : "Face down";
-    words += ", column " + std::to_string(column) + ", row " + std::to_string(row);
-    return words;
+Message DescribeGridTile(int tile, bool turned, int column, int row) {
+    if (!turned)
+        return Message(ZIMORA_TEXT("Speech", "Face down, column %1, row %2"))
+            .With(std::to_string(column))
+            .With(std::to_string(row));
+    return Message(ZIMORA_TEXT("Speech", "%1, turned, column %2, row %3"))
+        .WithText(Face(tile))
+        .With(std::to_string(column))
+        .With(std::to_string(row));
 }
 
-std::string DescribeBlock(int colour, int groupSize) {
-    std::string words(kBlockColours[colour >= 0 && colour < 6 ? colour : 0]);
-    words += " block";
-    if (colour != 0)
-        words += groupSize > 1 ? ", group of " + std::to_string(groupSize) : ", alone";
-    return words;
+Message DescribeBlock(int colour, int groupSize) {
+    Message block = kBlocks[colour >= 0 && colour < 6 ? colour : 0];
+    if (colour == 0)
+        return block;
+    return Message::Joined(
+        std::move(block),
+        groupSize > 1
+            ? Message(ZIMORA_TEXT("Speech", ", group of %1")).With(std::to_string(groupSize))
+            : Message(ZIMORA_TEXT("Speech", ", alone")));
 }
 
-std::string DescribeBlocksRemoved(int count, int left) {
-    return std::to_string(count) + " blocks removed, " + std::to_string(left) + " left.";
+Message DescribeBlocksRemoved(int count, int left) {
+    return Message::Counted(ZIMORA_COUNTED_TEXT("Speech", "%n blocks removed, %1 left."), count)
+        .With(std::to_string(left));
 }
 
-std::string DescribePairRemoved(int first, int second) {
-    std::string words = "Pair removed: ";
-    words += TileFaceName(first);
-    words += " and ";
-    words += TileFaceName(second);
-    words += '.';
-    return words;
+Message DescribePairRemoved(int first, int second) {
+    return TwoFaces(ZIMORA_TEXT("Speech", "Pair removed: %1 and %2."), first, second);
 }
 
-std::string DescribeHint(int first, int second) {
-    std::string words = "Hint: ";
-    words += TileFaceName(first);
-    words += " and ";
-    words += TileFaceName(second);
-    words += '.';
-    return words;
+Message DescribeHint(int first, int second) {
+    return TwoFaces(ZIMORA_TEXT("Speech", "Hint: %1 and %2."), first, second);
 }
 
-std::string DescribeRefusedPair(int first, int second) {
-    std::string words(TileFaceName(first));
-    words += " and ";
-    words += TileFaceName(second);
-    words += " do not match.";
-    return words;
+Message DescribeRefusedPair(int first, int second) {
+    return TwoFaces(ZIMORA_TEXT("Speech", "%1 and %2 do not match."), first, second);
 }
 
-std::string DescribeEditorPlace(int column, int row, int layer, EditorPlace place,
-                                int tilesToPlace) {
-    constexpr std::string_view kPlaces[] = {"tile", "tile under another", "empty",
-                                            "overlaps a tile", "nothing to rest on"};
-    std::string words = "Column " + std::to_string(column) + ", row " + std::to_string(row) +
-                        ", layer " + std::to_string(layer) + ": ";
-    words += kPlaces[static_cast<int>(place)];
-    words += ". " + std::to_string(tilesToPlace) + " tiles to place.";
-    return words;
+Message DescribeEditorPlace(int column, int row, int layer, EditorPlace place, int tilesToPlace) {
+    constexpr const char* kPlaces[] = {
+        ZIMORA_TEXT("Speech", "tile"), ZIMORA_TEXT("Speech", "tile under another"),
+        ZIMORA_TEXT("Speech", "empty"), ZIMORA_TEXT("Speech", "overlaps a tile"),
+        ZIMORA_TEXT("Speech", "nothing to rest on")};
+    return Message::Counted(ZIMORA_COUNTED_TEXT("Speech", "Column %1, row %2, layer %3: %4. %n "
+                                                          "tiles to place."),
+                            tilesToPlace)
+        .With(std::to_string(column))
+        .With(std::to_string(row))
+        .With(std::to_string(layer))
+        .WithText(kPlaces[static_cast<int>(place)]);
 }
 
 } // namespace zimora

@@ -1,5 +1,7 @@
 #include "scores/Statistics.h"
 
+#include "platform/TranslatableText.h"
+
 #include "platform/ProfileFile.h"
 #include "scores/TimeText.h"
 
@@ -168,33 +170,36 @@ std::vector<std::pair<std::string, std::string>> StatisticsLines(StatisticsKind 
         return count < 0 ? std::string("-") : std::to_string(count);
     };
     std::vector<std::pair<std::string, std::string>> lines{
-        {"Games started", number(counts.started)},
-        {"Games finished", number(counts.finished)},
+        {ZIMORA_TEXT("Window", "Games started"), number(counts.started)},
+        {ZIMORA_TEXT("Window", "Games finished"), number(counts.finished)},
     };
     switch (kind) {
     case StatisticsKind::TwoSeats:
         lines.insert(lines.end(),
-                     {{"Won by player 1", number(counts.won)},
-                      {"Won by player 2", number(counts.secondSeatWins)},
-                      {"Same score", number(std::max(counts.finished - counts.won -
-                                                         counts.secondSeatWins,
-                                                     0))}});
+                     {{ZIMORA_TEXT("Window", "Won by player 1"), number(counts.won)},
+                      {ZIMORA_TEXT("Window", "Won by player 2"), number(counts.secondSeatWins)},
+                      {ZIMORA_TEXT("Window", "Same score"),
+                       number(std::max(counts.finished - counts.won - counts.secondSeatWins, 0))}});
         break;
     case StatisticsKind::Time:
-        lines.insert(lines.end(), {{"Games won", number(counts.won)},
-                                   {"Winning rate", number(counts.WinningPercent()) + " %"},
-                                   {"Current winning streak", number(counts.currentStreak)},
-                                   {"Best winning streak", number(counts.bestStreak)},
-                                   {"Best time", time(counts.bestResult)},
-                                   {"Average time", time(counts.AverageResult())}});
+        lines.insert(
+            lines.end(),
+            {{ZIMORA_TEXT("Window", "Games won"), number(counts.won)},
+             {ZIMORA_TEXT("Window", "Winning rate"), number(counts.WinningPercent()) + " %"},
+             {ZIMORA_TEXT("Window", "Current winning streak"), number(counts.currentStreak)},
+             {ZIMORA_TEXT("Window", "Best winning streak"), number(counts.bestStreak)},
+             {ZIMORA_TEXT("Window", "Best time"), time(counts.bestResult)},
+             {ZIMORA_TEXT("Window", "Average time"), time(counts.AverageResult())}});
         break;
     case StatisticsKind::TilesLeft:
-        lines.insert(lines.end(), {{"Games cleared", number(counts.won)},
-                                   {"Clearing rate", number(counts.WinningPercent()) + " %"},
-                                   {"Current clearing streak", number(counts.currentStreak)},
-                                   {"Best clearing streak", number(counts.bestStreak)},
-                                   {"Fewest tiles left", tiles(counts.bestResult)},
-                                   {"Average tiles left", tiles(counts.AverageResult())}});
+        lines.insert(
+            lines.end(),
+            {{ZIMORA_TEXT("Window", "Games cleared"), number(counts.won)},
+             {ZIMORA_TEXT("Window", "Clearing rate"), number(counts.WinningPercent()) + " %"},
+             {ZIMORA_TEXT("Window", "Current clearing streak"), number(counts.currentStreak)},
+             {ZIMORA_TEXT("Window", "Best clearing streak"), number(counts.bestStreak)},
+             {ZIMORA_TEXT("Window", "Fewest tiles left"), tiles(counts.bestResult)},
+             {ZIMORA_TEXT("Window", "Average tiles left"), tiles(counts.AverageResult())}});
         break;
     }
     if (kind != StatisticsKind::TilesLeft) {
@@ -202,10 +207,11 @@ std::vector<std::pair<std::string, std::string>> StatisticsLines(StatisticsKind 
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", played / 3600, played / 60 % 60,
                       played % 60);
-        lines.emplace_back("Time played", played < 3600 ? time(played) : std::string(buffer));
+        lines.emplace_back(ZIMORA_TEXT("Window", "Time played"),
+                           played < 3600 ? time(played) : std::string(buffer));
     }
-    lines.insert(lines.end(),
-                 {{"Hints", number(counts.hints)}, {"Shuffles", number(counts.shuffles)}});
+    lines.insert(lines.end(), {{ZIMORA_TEXT("Window", "Hints"), number(counts.hints)},
+                               {ZIMORA_TEXT("Window", "Shuffles"), number(counts.shuffles)}});
     return lines;
 }
 

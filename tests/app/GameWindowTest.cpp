@@ -572,6 +572,11 @@ TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
         EXPECT_EQ(TranslatedText("Status", Message::Joined(won, note)),
                   QStringLiteral("Vous avez GAGNÉ ! Votre temps : 03:40 - Nouveau record sur la "
                                  "partie n° 42 (il était de 04:00) !"));
+        // What a screen reader says, the names of the tiles translated in their turn.
+        EXPECT_EQ(TranslatedText(
+                      "Speech",
+                      Message("Pair removed: %1 and %2.").WithText("Dot 3").WithText("Red dragon")),
+                  QStringLiteral("Paire retirée : Cercle 3 et Dragon rouge."));
         // A reason inside a message, and a menu caption inside a sentence without its mark.
         const Message unread = Message("Cannot read the picture %1: %2.")
                                    .With("Tilesets/pai.bmp")

@@ -1,6 +1,7 @@
 #include "app/Translations.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -88,6 +89,17 @@ TEST(Translations, EveryMessageOfEveryLanguageIsTranslated) {
             }
         }
     }
+}
+
+// Counts and rates read in the locale's digits and grouping; times and other texts stay.
+TEST(Translations, CountsFollowTheLocaleWhereThePlayerReadsThem) {
+    const Translations german(QLocale("de_DE"), ZIMORA_OUTPUT_DIR "/translations");
+    for (const auto& [value, shown] : {std::pair{"1234567", "1.234.567"},
+                                       {"45 %", "45 %"},
+                                       {"12:30", "12:30"},
+                                       {"-", "-"},
+                                       {"1:02:03", "1:02:03"}})
+        EXPECT_EQ(LocaleNumber(value), QString::fromUtf8(shown)) << value;
 }
 
 } // namespace

@@ -131,7 +131,8 @@ TEST(LayoutEditor, KeysPlaceAndRemoveWhereTheCursorStands) {
     EditorFixture f;
     f.editor->Create();
     f.game.MoveCursor(CursorMove::First);
-    EXPECT_EQ(f.game.CursorPlace(), "Column 1, row 1, layer 1: empty. 144 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 1, row 1, layer 1: empty. 144 tiles to place.");
     for (int step = 0; step < 4; ++step)
         f.game.MoveCursor(CursorMove::Right);
     f.game.MoveCursor(CursorMove::Down);
@@ -139,16 +140,20 @@ TEST(LayoutEditor, KeysPlaceAndRemoveWhereTheCursorStands) {
     EXPECT_EQ(f.s().Look.cursor, (CursorFrame{CoordX(4, 0, 0), CoordY(2, 0, 0), 40, 50}));
     f.game.PressAtCursor(MouseButton::Left);
     EXPECT_TRUE(f.s().Layout.At(5, 3, 1));
-    EXPECT_EQ(f.game.CursorPlace(), "Column 5, row 3, layer 1: tile. 143 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 5, row 3, layer 1: tile. 143 tiles to place.");
 
     f.game.MoveCursor(CursorMove::Right);
-    EXPECT_EQ(f.game.CursorPlace(), "Column 6, row 3, layer 1: overlaps a tile. 143 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 6, row 3, layer 1: overlaps a tile. 143 tiles to place.");
     f.game.PressAtCursor(MouseButton::Left);
     EXPECT_EQ(f.s().Layout.PositionCount(), 1);
     f.game.MoveCursor(CursorMove::Raise);
-    EXPECT_EQ(f.game.CursorPlace(), "Column 6, row 3, layer 2: empty. 143 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 6, row 3, layer 2: empty. 143 tiles to place.");
     f.game.MoveCursor(CursorMove::Raise);
-    EXPECT_EQ(f.game.CursorPlace(), "Column 6, row 3, layer 3: nothing to rest on. 143 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 6, row 3, layer 3: nothing to rest on. 143 tiles to place.");
     f.game.PressAtCursor(MouseButton::Left);
     f.game.MoveCursor(CursorMove::Lower);
     f.game.PressAtCursor(MouseButton::Left);
@@ -158,7 +163,8 @@ TEST(LayoutEditor, KeysPlaceAndRemoveWhereTheCursorStands) {
 
     f.game.MoveCursor(CursorMove::Lower);
     f.game.MoveCursor(CursorMove::Left);
-    EXPECT_EQ(f.game.CursorPlace(), "Column 5, row 3, layer 1: tile under another. 142 tiles to place.");
+    EXPECT_EQ(f.game.CursorPlace().English(),
+              "Column 5, row 3, layer 1: tile under another. 142 tiles to place.");
     f.game.PressAtCursor(MouseButton::Right);
     EXPECT_TRUE(f.s().Layout.At(5, 3, 1)) << "the tile resting on it must go first";
     f.game.MoveCursor(CursorMove::Right);

@@ -340,9 +340,9 @@ TEST(Clicks, KeysPlayOnTheBlockTheCursorFrames) {
     const auto frameOf = [](int i, int j) { return CursorFrame{32 * i + 32, 32 * j + 16, 32, 32}; };
     f.game.MoveCursor(CursorMove::First);
     EXPECT_EQ(f.s().Look.cursor, frameOf(0, kLastRow - 1));
-    EXPECT_EQ(f.game.CursorPlace(), "Green block, group of 3");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Green block, group of 3");
     f.game.MoveCursor(CursorMove::Right);
-    EXPECT_EQ(f.game.CursorPlace(), "Orange block, alone");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Orange block, alone");
     f.game.PressAtCursor(MouseButton::Left);
     EXPECT_EQ(f.sound.waves.back(), "noway") << "a block alone";
     f.game.MoveCursor(CursorMove::Down);

@@ -41,13 +41,13 @@ TEST(Memory, TheCursorTellsOnlyWhatThePlayerCanSee) {
     GamesFixture f;
     f.game.Start(kMemoryEasy);
     f.game.MoveCursor(CursorMove::First);
-    EXPECT_EQ(f.game.CursorPlace(), "Face down, column 1, row 1");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Face down, column 1, row 1");
     f.game.MoveCursor(CursorMove::Last);
-    EXPECT_EQ(f.game.CursorPlace(), "Face down, column 8, row 4");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Face down, column 8, row 4");
     f.game.PressAtCursor(MouseButton::Left);
     const int tile = f.s().FirstSelected;
     ASSERT_NE(tile, 0);
-    EXPECT_EQ(f.game.CursorPlace(),
+    EXPECT_EQ(f.game.CursorPlace().English(),
               std::string(TileFaceName(tile)) + ", turned, column 8, row 4");
 }
 

@@ -132,14 +132,14 @@ TEST(KeyboardCursor, ThePlaceAndWhatHappensAreToldInWords) {
         {{1, 2, 2, 1}, {2, 2, 2, 2}, {5, 4, 2, 1}, {49, 6, 2, 1}, {3, 2, 6, 1}, {4, 6, 6, 1}});
     // The board laid by hand is taken in as a deal would be.
     f.game.TimerStep();
-    EXPECT_EQ(f.game.CursorPlace(), "") << "no cursor, nothing to tell";
+    EXPECT_EQ(f.game.CursorPlace().English(), "") << "no cursor, nothing to tell";
     f.game.MoveCursor(CursorMove::First);
-    EXPECT_EQ(f.game.CursorPlace(), "Crak 1, free, layer 2");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Crak 1, free, layer 2");
     f.game.MoveCursor(CursorMove::Right);
-    EXPECT_EQ(f.game.CursorPlace(), "Crak 2, blocked, layer 1");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Crak 2, blocked, layer 1");
     f.game.MoveCursor(CursorMove::Right);
     f.Press();
-    EXPECT_EQ(f.game.CursorPlace(), "Bamboo 4, free, layer 1, selected");
+    EXPECT_EQ(f.game.CursorPlace().English(), "Bamboo 4, free, layer 1, selected");
     f.game.MoveCursor(CursorMove::First);
     f.Press();
     f.Press();

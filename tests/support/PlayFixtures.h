@@ -42,7 +42,7 @@ class RecordingView final : public GameView {
     void SetPauseCaptions(bool paused) override { pauseCaptions = paused; }
     void ShowTilePreview(int tile) override { previews.push_back(tile); }
     void DrawPlayerPanel(const PlayerClocks&, unsigned) override { ++playerPanels; }
-    void Announce(std::string_view text) override { announced.emplace_back(text); }
+    void Announce(const Message& text) override { announced.push_back(text.English()); }
 
     std::vector<std::string> announced;
     int fullRedraws = 0, areaRedraws = 0, fonds = 0, panels = 0, panelCopies = 0, repaints = 0, playerPanels = 0;
