@@ -1067,6 +1067,10 @@
         <source> - New best on game #%1 (was %2) !</source>
         <translation> - Neuer Rekord in Spiel Nr. %1 (bisher %2)!</translation>
     </message>
+    <message>
+        <source> - Your best on game #%1: %2</source>
+        <translation> - Ihr Rekord in Spiel Nr. %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

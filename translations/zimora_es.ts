@@ -1067,6 +1067,10 @@
         <source> - New best on game #%1 (was %2) !</source>
         <translation> - ¡Nuevo récord en la partida n.º %1 (antes %2)!</translation>
     </message>
+    <message>
+        <source> - Your best on game #%1: %2</source>
+        <translation> - Su récord en la partida n.º %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

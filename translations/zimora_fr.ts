@@ -1067,6 +1067,10 @@
         <source> - New best on game #%1 (was %2) !</source>
         <translation> - Nouveau record sur la partie n° %1 (il était de %2) !</translation>
     </message>
+    <message>
+        <source> - Your best on game #%1: %2</source>
+        <translation> - Votre record sur la partie n° %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -245,7 +245,7 @@ class Game final : public GameFrame {
     int TileAt(int px, int py) const override;
     void SelectAndRedraw(int tile) override;
     void PlayWave(std::string_view name) override;
-    std::string DealRecordNote() const override { return statistics_.DealRecordNote(); }
+    Message DealRecordNote() const override { return statistics_.DealRecordNote(); }
 
     void ShowDealFrame();
     // The part of SaveGame and ResumeGame that every game shares.

@@ -55,7 +55,7 @@ class GameFrame {
     virtual void ShowStatus(const Message& text) = 0;
     // For a numbered solitaire deal about to be played: the player's record on it, to follow the
     // start message, or nothing when the deal was never finished.
-    virtual std::string DealRecordNote() const = 0;
+    virtual Message DealRecordNote() const = 0;
     virtual void UpdateCounters() = 0;
     // The status message after a reshuffle, which counts the moves found; returns that count.
     virtual std::int32_t AnnounceShuffle() = 0;

@@ -118,14 +118,15 @@ std::optional<DealKey> PlayStatistics::CurrentDeal() const {
                    deal.winnable, deal.rule == FreeRule::Vertical};
 }
 
-std::string PlayStatistics::DealRecordNote() const {
+Message PlayStatistics::DealRecordNote() const {
     const std::optional<DealKey> deal = CurrentDeal();
     const DealRecord* record = deal ? data_.FindDeal(*deal) : nullptr;
     if (record == nullptr)
         return {};
     char buffer[16];
-    return " - Your best on game #" + std::to_string(deal->number) + ": " +
-           std::string(TimeText(record->bestSeconds, buffer));
+    return Message(ZIMORA_TEXT("Status", " - Your best on game #%1: %2"))
+        .With(std::to_string(deal->number))
+        .With(TimeText(record->bestSeconds, buffer));
 }
 
 void PlayStatistics::End(bool finished, int winningSeat) {

@@ -82,7 +82,7 @@ class PlayStatistics {
     // --- What the status line says ------------------------------------------------------------
     // For a numbered solitaire deal about to be played: " - Your best on game #4242: 03:12", or
     // nothing when the deal was never finished.
-    std::string DealRecordNote() const;
+    Message DealRecordNote() const;
     // After a won numbered deal that beat its record: " - New best on game #4242 (was 03:40) !";
     // otherwise nothing.
     const Message& EndNote() const { return endNote_; }

@@ -18,9 +18,9 @@ namespace {
 constexpr std::int32_t kHintPenalty = 40;
 constexpr std::int32_t kShufflePenaltyPerMove = 10;
 
-std::string SeedMessage(std::int32_t seed) {
-    return WithCount(ZIMORA_COUNTED_TEXT("Status", "Specific Board started. Random Seed #%n"),
-                     seed);
+Message SeedMessage(std::int32_t seed) {
+    return Message::Counted(
+        ZIMORA_COUNTED_TEXT("Status", "Specific Board started. Random Seed #%n"), seed);
 }
 
 } // namespace
@@ -61,7 +61,8 @@ void Solitaire::Start(const GameStart& start) {
     WatchNewGame();
     frame_.EnterMode(ModeSolitaire);
     if (s.Options.RandomSeed > 0 && s.PlayingNumberedGame)
-        frame_.ShowStatus(SeedMessage(s.Options.RandomSeed) + frame_.DealRecordNote());
+        frame_.ShowStatus(
+            Message::Joined(SeedMessage(s.Options.RandomSeed), frame_.DealRecordNote()));
     frame_.FullRedraw();
     frame_.View().ShowSidePanel();
     if (s.Status.Pos <= 1 || s.Status.Message == kNoMoreMovesMessage)

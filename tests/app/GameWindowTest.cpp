@@ -572,6 +572,13 @@ TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
         EXPECT_EQ(TranslatedText("Status", Message::Joined(won, note)),
                   QStringLiteral("Vous avez GAGNÉ ! Votre temps : 03:40 - Nouveau record sur la "
                                  "partie n° 42 (il était de 04:00) !"));
+        EXPECT_EQ(
+            TranslatedText(
+                "Status",
+                Message::Joined(Message::Counted("Specific Board started. Random Seed #%n", 7),
+                                Message(" - Your best on game #%1: %2").With("7").With("03:10"))),
+            QStringLiteral("Partie numérotée commencée. Graine aléatoire n° 7 - Votre record "
+                           "sur la partie n° 7 : 03:10"));
         // What a screen reader says, the names of the tiles translated in their turn.
         EXPECT_EQ(TranslatedText(
                       "Speech",
