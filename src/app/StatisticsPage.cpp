@@ -24,6 +24,13 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// A table's heading in the player's language. The game table marks a game kept per layout by its
+// name, among the names a screen reader says, and any other table by its Hall of Fame caption;
+// the English names stay the keys of the statistics file.
+QString Heading(const StatisticsTable& table) {
+    return Tr(table.perLayout ? "Speech" : "Window", table.caption.c_str());
+}
+
 QTreeWidget* List(QWidget* parent, const char* name, const QStringList& headings) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
@@ -41,7 +48,7 @@ StatisticsPage::StatisticsPage(HelpWindow& form, Game& game)
     : QObject(&form), form_(form), game_(game) {
     form_.Pages()->addTab(MakePage(), Tr("Window", "Statistics"));
     for (const StatisticsTable& table : Tables())
-        games_->addItem(Text(table.caption));
+        games_->addItem(Heading(table));
     connect(games_, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
             ShowTable();
@@ -176,10 +183,10 @@ void StatisticsPage::ResetTable() {
         table.perLayout
             ? Message(ZIMORA_TEXT("Message", "Do you really want to remove the statistics of %1 "
                                              "on %2 ?"))
-                  .With(table.caption)
+                  .With(Heading(table).toStdString())
                   .With(layouts_->currentText().toStdString())
             : Message(ZIMORA_TEXT("Message", "Do you really want to remove the statistics of %1 ?"))
-                  .With(table.caption);
+                  .With(Heading(table).toStdString());
     if (game_.Questions().AskOkCancel(ZIMORA_TEXT("Message", "Please confirm..."), question))
         game_.GameStatistics().Reset(table.key);
     ShowTable();

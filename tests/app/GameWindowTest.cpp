@@ -595,6 +595,27 @@ TEST_F(GameWindowTest, AFrenchLocaleTranslatesMenusAndMessages) {
                                  "vide. Zimora affiche à la place le jeu de tuiles « Bords "
                                  "bleus »."));
 
+        // The Statistics page heads its tables in French; Statistics.ini keeps the English keys.
+        QStringList headings;
+        {
+            ModalAnswer statistics([&](QWidget* modal) {
+                auto* help = qobject_cast<HelpWindow*>(modal);
+                ASSERT_NE(help, nullptr);
+                const auto* games = help->findChild<QComboBox*>("StatisticsGameComboBox");
+                for (int i = 0; i < games->count(); ++i)
+                    headings << games->itemText(i);
+                QTest::mouseClick(help->ReturnButton(), Qt::LeftButton);
+            });
+            window_->Action("Halloffame1")->trigger();
+        }
+        EXPECT_EQ(headings, (QStringList{"Solitaire", "Deux joueurs",
+                                         QStringLiteral("Mahjongg Rivières (facile)"),
+                                         QStringLiteral("Mahjongg Rivières (difficile)"),
+                                         QStringLiteral("Mahjongg Mémoire (facile)"),
+                                         QStringLiteral("Mahjongg Mémoire (difficile)"),
+                                         "Mahjongg Clics"}))
+            << headings.join(',').toStdString();
+
         QString question;
         QString cancel;
         ModalAnswer player([&](QWidget* modal) {
